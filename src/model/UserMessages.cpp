@@ -1,0 +1,39 @@
+#include "model/UserMessages.h"
+
+#include <cstdio>
+#include <mutex>
+
+#include "settings/StringTable.h"
+
+namespace tessaro {
+namespace {
+
+std::mutex& HandlerMutex() {
+  static std::mutex m;
+  return m;
+}
+
+MessageHandler& Handler() {
+  static MessageHandler h = [](std::string_view text) {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+  };
+  return h;
+}
+
+}  // namespace
+
+MessageHandler SetMessageHandler(MessageHandler handler) {
+  std::lock_guard lock(HandlerMutex());
+  MessageHandler previous = std::move(Handler());
+  Handler() = std::move(handler);
+  return previous;
+}
+
+void ReportMessage(std::string_view text) {
+  std::lock_guard lock(HandlerMutex());
+  if (Handler()) Handler()(text);
+}
+
+void ReportMessage(int stringId) { ReportMessage(LoadString(stringId)); }
+
+}  // namespace tessaro
