@@ -1,0 +1,32 @@
+#pragma once
+// A minimal writer of one-line JSON objects for the scriptable read-outs. Numbers are
+// written in the C locale's form whatever the process locale; NaN and infinities as null.
+
+#include <string>
+#include <string_view>
+
+namespace tessaro {
+
+class JsonWriter {
+ public:
+  JsonWriter& BeginObject(std::string_view key = {});
+  JsonWriter& EndObject();
+  JsonWriter& Field(std::string_view key, std::string_view value);
+  JsonWriter& Field(std::string_view key, const char* value) {
+    return Field(key, std::string_view(value));
+  }
+  JsonWriter& Field(std::string_view key, double value);
+  JsonWriter& Field(std::string_view key, int value);
+  JsonWriter& Field(std::string_view key, bool value);
+
+  const std::string& Text() const { return text_; }
+
+ private:
+  void Key(std::string_view key);
+  void String(std::string_view value);
+
+  std::string text_;
+  bool needsComma_ = false;
+};
+
+}  // namespace tessaro

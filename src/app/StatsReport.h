@@ -1,0 +1,13 @@
+#pragma once
+// The scriptable read-out of `tessaro --stats`: one JSON object per file, on one line.
+
+#include <filesystem>
+#include <string>
+
+namespace tessaro {
+
+// Loads `path` and describes it; {"path":..., "ok":false, "message":...} when it does not
+// load. `ok` tells which.
+std::string StatsReport(const std::filesystem::path& path, bool& ok);
+
+}  // namespace tessaro

@@ -1,0 +1,204 @@
+#include "formats/PltFile.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "formats/CStdioFileEx.h"
+#include "formats/FileTime.h"
+#include "formats/NumberText.h"
+#include "model/CTrack.h"
+#include "model/Statistics.h"
+
+namespace tessaro {
+namespace {
+
+constexpr std::string_view kPltSignature = "OziExplorer";
+constexpr std::string_view kPltFirstLine = "OziExplorer Track Point File Version 2.1";
+constexpr std::string_view kAltitudeLine = "Altitude is in Feet";
+constexpr std::string_view kReservedLine = "Reserved 3";
+constexpr std::string_view kCrLf = "\r\n";
+// The smallest point line ("1,2," and its line feed): no file of a given size can hold
+// more points, whatever its header claims.
+constexpr long long kMinPointLineBytes = 5;
+constexpr size_t kWriteChunkBytes = 1 << 20;
+// Splitting starts above this piece size.
+constexpr int kMinPiecePoints = 100;
+
+// The text between the third and the fourth comma; empty with fewer than four commas.
+std::string TrackNameOfLine5(std::string_view line) {
+  size_t start = 0;
+  for (int comma = 0; comma < 3; ++comma) {
+    start = line.find(',', start);
+    if (start == std::string_view::npos) return {};
+    ++start;
+  }
+  const size_t end = line.find(',', start);
+  return end == std::string_view::npos ? std::string() : std::string(line.substr(start, end - start));
+}
+
+// Cuts the next comma-separated field off `rest`; false when there is no comma left.
+bool NextField(std::string_view& rest, std::string_view& field) {
+  const size_t comma = rest.find(',');
+  if (comma == std::string_view::npos) {
+    field = rest;
+    rest = {};
+    return false;
+  }
+  field = rest.substr(0, comma);
+  rest.remove_prefix(comma + 1);
+  return true;
+}
+
+struct PointFields {
+  double lat = 0, lon = 0, altitudeFeet = 0, time = 0;
+};
+
+// False when the line ends after the longitude.
+bool ParsePointLine(std::string_view line, PointFields& p) {
+  std::string_view field;
+  NextField(line, field);
+  p.lat = ParseDouble(field);
+  if (!NextField(line, field)) return false;
+  p.lon = ParseDouble(field);
+  NextField(line, field);  // segment code
+  std::string_view altitude, time;
+  if (NextField(line, altitude)) NextField(line, time);
+  p.altitudeFeet = ParseDouble(altitude);
+  p.time = ParseDouble(time);
+  return true;
+}
+
+bool ReadHeader(CStdioFileEx& file, CTrack& track, long long& declaredPoints) {
+  std::string line;
+  if (!file.ReadString(line) || line.find(kPltSignature) == std::string::npos) return false;
+  track.Clear();
+  if (!file.ReadString(line)) return false;
+  track.datum = line;
+  if (!file.ReadString(line) || !file.ReadString(line) || !file.ReadString(line)) return false;
+  track.name = TrackNameOfLine5(line);
+  if (!file.ReadString(line)) return false;
+  declaredPoints = ParseInt(line);
+  return true;
+}
+
+bool ReadPoints(CStdioFileEx& file, CTrack& track, long long capacity) {
+  TrackPoints& pts = track.points;
+  for (auto* a : {&pts.latitude, &pts.longitude, &pts.altitudeFeet, &pts.time}) {
+    a->reserve(static_cast<size_t>(capacity));
+  }
+  std::string line;
+  PointFields p;
+  while (file.ReadString(line)) {
+    if (line.find(',') == std::string::npos) continue;
+    if (!ParsePointLine(line, p)) return false;
+    pts.latitude.push_back(p.lat);
+    pts.longitude.push_back(p.lon);
+    pts.altitudeFeet.push_back(p.altitudeFeet);
+    pts.time.push_back(p.time);
+  }
+  for (auto* a : {&pts.latitude, &pts.longitude, &pts.altitudeFeet, &pts.time}) {
+    a->shrink_to_fit();
+  }
+  return pts.latitude.size() >= 2;
+}
+
+void AppendPointLine(std::string& out, const CTrack& track, size_t i) {
+  const TrackPoints& pts = track.points;
+  AppendFixed(out, pts.latitude[i]);
+  out += ", ";
+  AppendFixed(out, pts.longitude[i]);
+  out += ", 0, ";
+  if (track.noAltitude) {
+    out += "-777, ";
+  } else {
+    AppendFixed(out, pts.altitudeFeet[i]);
+    // Only this form has two blanks where the time would be.
+    out += track.noTime ? ",  " : ", ";
+  }
+  if (!track.noTime) AppendFixed(out, pts.time[i]);
+  out += ", , ";
+  out += kCrLf;
+}
+
+bool WritePiece(const CTrack& track, const std::filesystem::path& path, size_t begin,
+                size_t end) {
+  CStdioFileEx file;
+  if (!file.Open(path, CStdioFileEx::modeCreate | CStdioFileEx::modeWrite)) return false;
+  std::string text;
+  text.append(kPltFirstLine).append(kCrLf);
+  text.append(track.datum).append(kCrLf);
+  text.append(kAltitudeLine).append(kCrLf);
+  text.append(kReservedLine).append(kCrLf);
+  text.append("0,3,65535,").append(track.name).append(",0,0,2,8421376").append(kCrLf);
+  AppendInt(text, static_cast<long long>(end - begin));
+  text.append(kCrLf);
+  for (size_t i = begin; i < end; ++i) {
+    AppendPointLine(text, track, i);
+    if (text.size() >= kWriteChunkBytes) {
+      file.WriteString(text);
+      text.clear();
+    }
+  }
+  file.WriteString(text);
+  return file.Close();
+}
+
+std::filesystem::path PiecePath(const std::filesystem::path& path, size_t begin, size_t end) {
+  std::string base = path.string();
+  base.resize(base.size() >= 4 ? base.size() - 4 : 0);
+  std::string name = base + "_";
+  AppendInt(name, static_cast<long long>(begin));
+  name += "-";
+  AppendInt(name, static_cast<long long>(end));
+  name += ".plt";
+  return name;
+}
+
+}  // namespace
+
+bool ReadPltFile(CTrack& track, const std::filesystem::path& path) {
+  track.path = path;
+  CStdioFileEx file;
+  if (!file.Open(path, CStdioFileEx::modeRead)) return false;
+  track.fileTime = FileModificationTime(path);
+  track.altitudesInFeet = false;
+  long long declared = 0;
+  const bool ok = ReadHeader(file, track, declared) &&
+                  ReadPoints(file, track,
+                             std::clamp(declared, 0LL, file.GetLength() / kMinPointLineBytes));
+  file.Close();
+  if (!ok) {
+    track.Clear();
+    return false;
+  }
+  track.PreparePlt();
+  ComputeStatistics(track);
+  return true;
+}
+
+bool WritePltFile(const CTrack& track, const std::filesystem::path& path, int pointsPerFile) {
+  const TrackPoints& pts = track.points;
+  const size_t n = pts.latitude.size();
+  if (n == 0 || pts.longitude.size() != n || pts.altitudeFeet.size() != n ||
+      pts.time.size() != n) {
+    return false;
+  }
+  const bool split = pointsPerFile > kMinPiecePoints;
+  const size_t pieceSize = split ? static_cast<size_t>(pointsPerFile) : n;
+  bool allWritten = true;
+  size_t begin = 0;
+  size_t end = std::min(pieceSize, n);
+  std::filesystem::path piecePath = path;
+  while (true) {
+    allWritten = WritePiece(track, piecePath, begin, end) && allWritten;
+    if (end == n) break;
+    begin = end - 1;
+    end = std::min(begin + pieceSize, n);
+    piecePath = PiecePath(path, begin, end);
+  }
+  return allWritten;
+}
+
+}  // namespace tessaro

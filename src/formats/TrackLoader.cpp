@@ -1,0 +1,95 @@
+// The one entry for loading a track file, and the joining of the tracks one file holds.
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "formats/PltFile.h"
+#include "formats/TrackFileType.h"
+#include "model/CTrack.h"
+#include "model/Geodesy.h"
+#include "model/Statistics.h"
+
+namespace tessaro {
+namespace {
+
+// A carriage return must be followed by a line feed; a file without any passes (its lines
+// end with line feeds alone). Fails for unreadable and empty files.
+bool HasUsableLineEnds(const std::filesystem::path& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return false;
+  int c = std::fgetc(f);
+  bool ok = c != EOF;
+  while (c != EOF && c != '\r') c = std::fgetc(f);
+  if (c == '\r') ok = std::fgetc(f) == '\n';
+  std::fclose(f);
+  return ok;
+}
+
+}  // namespace
+
+bool CTrack::Load(const std::filesystem::path& requested, TrackFileType* detected) {
+  const TrackFileCheck check = CheckTrackFileType(requested);
+  if (detected != nullptr) *detected = check.type;
+  Clear();
+  // A reused track (batch conversion, explorer) must not carry the last file's flags over.
+  noAltitude = noTime = notPlt = false;
+  altitudesInFeet = false;
+  switch (check.type) {
+    case TrackFileType::kPlt:
+      return HasUsableLineEnds(check.path) && ReadPltFile(*this, check.path);
+    case TrackFileType::kGpx:
+    case TrackFileType::kKml:
+    case TrackFileType::kTcx:
+    case TrackFileType::kTrk:
+    case TrackFileType::kUnknown:
+      break;
+  }
+  return false;
+}
+
+bool CTrack::AssembleTracks(TrackList& list, MarkerList& waypoints) {
+  if (list.empty()) return false;
+  list.front()->Prepare();
+  CTrack* previous = list.front().get();
+  for (auto it = list.begin() + 1; it != list.end();) {
+    CTrack& current = **it;
+    current.Prepare();
+    ComputeStatistics(current);
+    if (CanJoinTracks(*previous, current) && previous->AppendTrack(current)) {
+      it = list.erase(it);
+    } else {
+      previous = &current;
+      ++it;
+    }
+  }
+  CopyFrom(*list.front());
+  Prepare();
+  ComputeStatistics(*this);
+  AddMarkers(waypoints);
+  PlaceMarkers(MarkerLimit());
+  for (auto it = list.begin() + 1; it != list.end(); ++it) {
+    (*it)->AddMarkers(waypoints);
+    (*it)->PlaceMarkers((*it)->MarkerLimit());
+  }
+  waypoints.clear();
+  return true;
+}
+
+bool CanJoinTracks(const CTrack& previous, const CTrack& current) {
+  if (previous.Count() == 0 || current.Count() == 0) return false;
+  const size_t last = static_cast<size_t>(previous.Count() - 1);
+  LatLon start{current.points.latitude[0], current.points.longitude[0]};
+  if (current.datum != previous.datum) {
+    start = ConvertDatum(start.lat, start.lon, current.datum, previous.datum);
+  }
+  const int ellipsoid = DatumEllipsoid(previous.datum);
+  const UtmPosition end = LatLonToUtm(ellipsoid, previous.points.latitude[last],
+                                      previous.points.longitude[last]);
+  const auto begin = LatLonToUtmInZone(ellipsoid, start.lat, start.lon, end.zone);
+  if (!begin) return false;
+  const double gap = std::hypot(begin->easting - end.easting, begin->northing - end.northing);
+  return gap <= previous.settings.markerMaxDistance;
+}
+
+}  // namespace tessaro

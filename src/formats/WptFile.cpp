@@ -1,0 +1,137 @@
+#include "formats/WptFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formats/CStdioFileEx.h"
+#include "formats/NumberText.h"
+#include "model/CTrack.h"
+#include "model/Geodesy.h"
+#include "model/UserMessages.h"
+
+namespace tessaro {
+namespace {
+
+constexpr int kCannotOpenMessage = 62461;
+constexpr int kUnknownTypeMessage = 62463;
+constexpr std::string_view kWptSignature = "OziExplorer Waypoint File";
+constexpr std::string_view kWptFirstLine = "OziExplorer Waypoint File Version 1.1";
+constexpr std::string_view kCrLf = "\r\n";
+constexpr double kMetresPerFoot = 0.3048;
+
+enum WaypointField { kNumber, kName, kLatitude, kLongitude, kDate, kComment = 10, kFieldCount };
+
+// Fields up to the next comma; missing trailing fields are empty.
+std::vector<std::string_view> SplitFields(std::string_view line) {
+  std::vector<std::string_view> fields(kFieldCount);
+  for (int i = 0; i < kFieldCount; ++i) {
+    const size_t comma = line.find(',');
+    fields[i] = line.substr(0, comma);
+    if (comma == std::string_view::npos) break;
+    line.remove_prefix(comma + 1);
+  }
+  return fields;
+}
+
+int TruncatedInt(double value) {
+  if (!std::isfinite(value)) return 0;
+  return static_cast<int>(std::clamp(value, -2147483648.0, 2147483647.0));
+}
+
+std::unique_ptr<CFotos> ParseWaypoint(std::string_view line, const CTrack& track,
+                                      std::string_view fileDatum, int ellipsoid) {
+  const auto fields = SplitFields(line);
+  auto marker = std::make_unique<CFotos>();
+  marker->isWaypoint = true;
+  marker->number = TruncatedInt(ParseDouble(fields[kNumber]));
+  marker->name = fields[kName];
+  marker->comment = fields[kComment];
+  if (track.settings.nameIsLabel) std::swap(marker->name, marker->comment);
+  LatLon position{ParseDouble(fields[kLatitude]), ParseDouble(fields[kLongitude])};
+  if (fileDatum != track.datum) {
+    position = ConvertDatum(position.lat, position.lon, fileDatum, track.datum);
+  }
+  marker->latitude = position.lat;
+  marker->longitude = position.lon;
+  const UtmPosition utm = LatLonToUtm(ellipsoid, position.lat, position.lon);
+  marker->easting = utm.easting;
+  marker->northing = utm.northing;
+  marker->zone = utm.zone.View();
+  return marker;
+}
+
+void AppendWaypointLine(std::string& out, const CFotos& m, int number, bool altitudeInFeet) {
+  const double feet = altitudeInFeet ? m.altitude : m.altitude / kMetresPerFoot;
+  AppendInt(out, number, 4);
+  out += ", ";
+  if (m.isWaypoint) {
+    out += m.name;
+  } else {
+    out += "FOTO";
+    AppendInt(out, number);
+  }
+  out += ", ";
+  AppendFixed(out, m.latitude);
+  out += ", ";
+  AppendFixed(out, m.longitude);
+  out += ", ";
+  AppendFixed(out, DayFromUnix(static_cast<double>(m.time)));
+  out += m.isWaypoint ? ", 70, 1, 4, 0, 65535, " : ", 51, 1, 4, 0, 65535, ";
+  out += m.comment;
+  out += ", 0, 0, 0, ";
+  AppendInt(out, TruncatedInt(feet));
+  out += ", 6, 0,17,0,10.0,2,";
+  if (!m.isWaypoint) {
+    out += " ";
+    out += m.name;
+  }
+  out += ",,";
+  out += kCrLf;
+}
+
+}  // namespace
+
+bool ReadWaypointFile(CTrack& track, const std::filesystem::path& path) {
+  CStdioFileEx file;
+  if (!file.Open(path, CStdioFileEx::modeRead)) {
+    ReportMessage(kCannotOpenMessage);
+    return false;
+  }
+  std::string line;
+  if (!file.ReadString(line) || line.find(kWptSignature) == std::string::npos) {
+    ReportMessage(kUnknownTypeMessage);
+    return false;
+  }
+  std::string fileDatum;
+  file.ReadString(fileDatum);
+  file.ReadString(line);
+  file.ReadString(line);
+  const int ellipsoid = DatumEllipsoid(track.datum);
+  while (file.ReadString(line)) {
+    if (line.find_first_not_of(" \t") == std::string::npos) continue;
+    track.markers.push_back(ParseWaypoint(line, track, fileDatum, ellipsoid));
+  }
+  track.PlaceMarkers(track.MarkerLimit());
+  return true;
+}
+
+bool WriteWaypointFile(const CTrack& track, const std::filesystem::path& path) {
+  if (track.markers.empty()) return true;
+  CStdioFileEx file;
+  if (!file.Open(path, CStdioFileEx::modeCreate | CStdioFileEx::modeWrite)) return false;
+  std::string text;
+  text.append(kWptFirstLine).append(kCrLf);
+  text.append(track.datum).append("\r\nReserved 2\r\ngarmin\r\n");
+  for (size_t i = 0; i < track.markers.size(); ++i) {
+    const CFotos& m = *track.markers[i];
+    if (m.placedCopyMade) continue;
+    AppendWaypointLine(text, m, static_cast<int>(i + 1), track.altitudesInFeet);
+  }
+  file.WriteString(text);
+  return file.Close();
+}
+
+}  // namespace tessaro

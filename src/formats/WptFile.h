@@ -1,0 +1,19 @@
+#pragma once
+// OziExplorer waypoint files (.wpt): the markers of a track, text in the ANSI code page.
+
+#include <filesystem>
+
+namespace tessaro {
+
+class CTrack;
+
+// Adds the waypoints of `path` to the track's markers, on the track's datum, and places
+// them on the track. Reports "No puedo abrir el fichero" or "Tipo de fichero no reconocido"
+// itself and returns false then. Malformed lines read their missing fields as empty.
+bool ReadWaypointFile(CTrack& track, const std::filesystem::path& path);
+
+// Writes every marker of the track that has no placed copy; false when the file could not
+// be written (an existing file is then left as it was). Nothing is written without markers.
+bool WriteWaypointFile(const CTrack& track, const std::filesystem::path& path);
+
+}  // namespace tessaro

@@ -1,0 +1,379 @@
+#include "model/CTrack.h"
+
+#include <cmath>
+#include <limits>
+#include <new>
+
+#include "model/Geodesy.h"
+#include "model/Statistics.h"
+#include "model/TimeRepair.h"
+#include "model/UserMessages.h"
+#include "settings/SettingsStore.h"
+
+namespace tessaro {
+namespace {
+
+constexpr size_t kInitialCapacity = 100;
+constexpr std::string_view kDatumNotFound = "Datum no trobat";
+// A placement "without limit" still needs a number for its scores.
+constexpr double kNoMarkerLimit = 1e9;
+
+struct SensorRange {
+  double initialMaximum;
+  double initialMinimum;
+};
+constexpr SensorRange kTemperatureRange{-100, 100};
+constexpr SensorRange kPulseRange{0, 300};
+
+double StoredOrZero(double value) { return value == kMissingValue ? 0.0 : value; }
+
+// A zero reading repeats the last real one (sensors drop out for a moment); the summary
+// covers the real readings only. A series without any is released.
+SensorSummary Summarise(std::vector<double>& series, SensorRange range) {
+  SensorSummary s{range.initialMaximum, range.initialMinimum, 0, 0};
+  double sum = 0;
+  for (size_t i = 0; i < series.size(); ++i) {
+    double& v = series[i];
+    if (v == 0) {
+      if (s.count > 0 && i > 0) v = series[i - 1];
+      continue;
+    }
+    ++s.count;
+    if (v < s.minimum) s.minimum = v;
+    if (v > s.maximum) s.maximum = v;
+    sum += v;
+  }
+  if (s.count == 0) {
+    std::vector<double>().swap(series);
+  } else {
+    s.mean = sum / s.count;
+  }
+  return s;
+}
+
+int ResolveEllipsoid(const std::string& datum) {
+  if (!FindDatum(datum)) ReportMessage(kDatumNotFound);
+  return DatumEllipsoid(datum);
+}
+
+}  // namespace
+
+CTrack::CTrack() : CTrack(AnalysisSettings::Read(SettingsStore::User())) {}
+
+CTrack::CTrack(const AnalysisSettings& s) : settings(s) {}
+
+void CTrack::BeginLoad(const std::filesystem::path& filePath, std::int64_t modified) {
+  Clear();
+  path = filePath;
+  fileTime = modified;
+  notPlt = true;
+  datum = "WGS 84";
+  altitudesInFeet = false;
+  for (auto* a : {&points.latitude, &points.longitude, &points.altitude, &points.time}) {
+    a->reserve(kInitialCapacity);
+  }
+  points.zone.reserve(kInitialCapacity);
+}
+
+bool CTrack::AddPoint(double lat, double lon, double alt, double time, double temp,
+                      double pulse, double cad) {
+  try {
+    const size_t i = points.latitude.size();
+    // Sensor arrays come into being with their first reading, so tracks without them
+    // never pay for them.
+    auto addSensor = [i](std::vector<double>& series, double value) {
+      if (value != 0 && series.empty()) series.assign(i, 0.0);
+      if (!series.empty()) series.push_back(value);
+    };
+    addSensor(points.temperature, temp);
+    addSensor(points.heartRate, pulse);
+    addSensor(points.cadence, cad);
+    points.latitude.push_back(lat);
+    points.longitude.push_back(lon);
+    points.altitude.push_back(StoredOrZero(alt));
+    points.time.push_back(StoredOrZero(time));
+    points.zone.emplace_back();
+    return true;
+  } catch (const std::bad_alloc&) {
+    Clear();
+    return false;
+  }
+}
+
+bool CTrack::FinishLoad() {
+  const size_t n = points.latitude.size();
+  if (n < 2) {
+    Clear();
+    return false;
+  }
+  for (auto* series : {&points.temperature, &points.heartRate, &points.cadence}) {
+    if (!series->empty()) series->resize(n, 0.0);
+  }
+  for (auto* a : {&points.latitude, &points.longitude, &points.altitude, &points.time,
+                  &points.temperature, &points.heartRate, &points.cadence}) {
+    a->shrink_to_fit();
+  }
+  points.zone.shrink_to_fit();
+  return true;
+}
+
+void CTrack::Clear() {
+  points = TrackPoints{};
+  temperature = heartRate = cadence = SensorSummary{};
+  markers.clear();
+}
+
+void CTrack::Prepare() {
+  const int ellipsoid = ResolveEllipsoid(datum);
+  ProjectPoints(ellipsoid);
+  const size_t n = points.altitude.size();
+  int zeroAltitudes = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if (points.altitude[i] == 0) ++zeroAltitudes;
+  }
+  if (settings.usUnits && !altitudesInFeet) {
+    for (double& a : points.altitude) a *= kFeetPerMetre;
+    altitudesInFeet = true;
+  }
+  points.altitudeFeet = points.altitude;
+  if (!altitudesInFeet) {
+    for (double& a : points.altitudeFeet) a *= kFeetPerMetre;
+  }
+  ComputeUtmBox();
+  if (n > 0 && zeroAltitudes == static_cast<int>(n)) noAltitude = true;
+  CheckTimes();
+  temperature = Summarise(points.temperature, kTemperatureRange);
+  heartRate = Summarise(points.heartRate, kPulseRange);
+  cadence = Summarise(points.cadence, kPulseRange);
+}
+
+void CTrack::PreparePlt() {
+  const size_t n = points.altitudeFeet.size();
+  points.altitude.resize(n);
+  points.zone.assign(n, UtmZone{});
+  ProjectPoints(ResolveEllipsoid(datum));
+  int missing = 0;
+  for (size_t i = 0; i < n; ++i) {
+    double& feet = points.altitudeFeet[i];
+    if (feet == kPltNoAltitude) {
+      ++missing;
+      feet = 0;
+    }
+    points.altitude[i] = settings.usUnits ? feet : feet / kFeetPerMetre;
+  }
+  altitudesInFeet = settings.usUnits;
+  ComputeUtmBox();
+  if (n > 0 && missing == static_cast<int>(n)) noAltitude = true;
+  CheckTimes();
+}
+
+void CTrack::ProjectPoints(int ellipsoid) {
+  const size_t n = points.latitude.size();
+  points.easting.resize(n);
+  points.northing.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    if (!points.zone[i].IsComputed()) {
+      const UtmPosition p = LatLonToUtm(ellipsoid, points.latitude[i], points.longitude[i]);
+      points.easting[i] = p.easting;
+      points.northing[i] = p.northing;
+      points.zone[i] = p.zone;
+    } else {
+      const auto g =
+          UtmToLatLon(ellipsoid, points.northing[i], points.easting[i], points.zone[i]);
+      if (!g) continue;
+      points.latitude[i] = g->lat;
+      points.longitude[i] = g->lon;
+    }
+  }
+  firstZone = n > 0 ? points.zone[0] : UtmZone{};
+}
+
+void CTrack::ComputeUtmBox() {
+  const size_t n = points.easting.size();
+  if (n == 0) return;
+  auto truncated = [](double v) { return static_cast<int>(std::trunc(v)); };
+  utmBox = {truncated(points.easting[0]), truncated(points.northing[0]),
+            truncated(points.easting[0]), truncated(points.northing[0])};
+  for (size_t i = 1; i < n; ++i) {
+    const double e = points.easting[i], no = points.northing[i];
+    if (e < utmBox.minEasting) utmBox.minEasting = truncated(e);
+    if (e > utmBox.maxEasting) utmBox.maxEasting = truncated(e);
+    if (no < utmBox.minNorthing) utmBox.minNorthing = truncated(no);
+    if (no > utmBox.maxNorthing) utmBox.maxNorthing = truncated(no);
+  }
+}
+
+void CTrack::CheckTimes() {
+  std::vector<double>& t = points.time;
+  bool invalid = false;
+  bool backwards = false;
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == 0 || !std::isfinite(t[i])) invalid = true;
+    if (i > 0 && t[i] < t[i - 1]) backwards = true;
+  }
+  if (invalid) {
+    std::fill(t.begin(), t.end(), 0.0);
+    noTime = true;
+  } else if (backwards) {
+    RepairBackwardTimeSteps(t);
+    noTime = false;
+  }
+}
+
+void CTrack::CopyFrom(const CTrack& source) {
+  Clear();
+  path = source.path;
+  fileTime = source.fileTime;
+  datum = source.datum;
+  name = source.name;
+  notPlt = source.notPlt;
+  noAltitude = source.noAltitude;
+  noTime = source.noTime;
+  altitudesInFeet = source.altitudesInFeet;
+  points = source.points;
+  temperature = source.temperature;
+  heartRate = source.heartRate;
+  cadence = source.cadence;
+  stats = source.stats;
+  firstZone = source.firstZone;
+  utmBox = source.utmBox;
+}
+
+void CTrack::AddMarkers(const MarkerList& list) {
+  for (const auto& m : list) {
+    auto copy = std::make_unique<CFotos>(*m);
+    copy->copyCount = m->copyCount;
+    markers.push_back(std::move(copy));
+  }
+}
+
+double CTrack::MarkerLimit() const {
+  return limitMarkerDistance ? settings.markerMaxDistance : -1.0;
+}
+
+void CTrack::PlaceMarkers(double limit) {
+  if (markers.empty()) return;
+  const double reach = limit == -1.0 ? kNoMarkerLimit : limit;
+  const size_t n = points.easting.size();
+  MarkerList placed;
+  for (auto& marker : markers) {
+    if (marker->IsPlaced()) {
+      placed.push_back(std::make_unique<CFotos>(*marker));
+      continue;
+    }
+    // Scores are whole metres inside the reach, so points less than a metre apart tie
+    // and the earlier one wins.
+    long long bestScore = 0;
+    size_t best = n;
+    for (size_t i = 0; i < n; ++i) {
+      const double d = std::hypot(marker->easting - points.easting[i],
+                                  marker->northing - points.northing[i]);
+      const double margin = reach - d;
+      if (!(margin >= 1.0)) continue;
+      const auto score = static_cast<long long>(margin);
+      if (score > bestScore) {
+        bestScore = score;
+        best = i;
+      }
+    }
+    if (best == n) continue;
+    auto copy = std::make_unique<CFotos>(*marker);
+    copy->altitude = points.altitude[best];
+    copy->distance = best < points.distance.size() ? points.distance[best] : 0.0;
+    if (HasTime()) copy->pointTime = points.time[best];
+    marker->placedCopyMade = true;
+    placed.push_back(std::move(copy));
+  }
+  markers = std::move(placed);
+}
+
+}  // namespace tessaro
+
+namespace tessaro {
+namespace {
+
+// Reserves room for `extra` more values, so that the appends after it cannot fail half way.
+template <typename T>
+void ReserveMore(std::vector<T>& v, size_t extra) {
+  v.reserve(v.size() + extra);
+}
+
+template <typename T>
+void AppendAll(std::vector<T>& to, const std::vector<T>& from) {
+  to.insert(to.end(), from.begin(), from.end());
+}
+
+}  // namespace
+
+bool CTrack::AppendTrack(const CTrack& other) {
+  const size_t mine = points.latitude.size();
+  const size_t theirs = other.points.latitude.size();
+  if (mine == 0 || theirs == 0) return false;
+  TrackPoints& p = points;
+  const TrackPoints& o = other.points;
+  std::vector<std::vector<double>*> sensors;
+  for (auto* s : {&p.temperature, &p.heartRate, &p.cadence}) {
+    if (!s->empty()) sensors.push_back(s);
+  }
+  try {
+    for (auto* a : {&p.latitude, &p.longitude, &p.altitude, &p.time, &p.easting, &p.northing}) {
+      ReserveMore(*a, theirs);
+    }
+    for (auto* s : sensors) ReserveMore(*s, theirs);
+    ReserveMore(p.zone, theirs);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  p.altitudeFeet.clear();
+  p.distance.clear();
+  AppendAll(p.latitude, o.latitude);
+  AppendAll(p.longitude, o.longitude);
+  // Both halves must be in the same unit before anything is derived from them.
+  const double altitudeFactor = altitudesInFeet == other.altitudesInFeet ? 1.0
+                                : altitudesInFeet                      ? kFeetPerMetre
+                                                                       : 1.0 / kFeetPerMetre;
+  for (double a : o.altitude) p.altitude.push_back(a * altitudeFactor);
+  AppendAll(p.time, o.time);
+  AppendAll(p.easting, o.easting);
+  AppendAll(p.northing, o.northing);
+  AppendAll(p.zone, o.zone);
+  const std::vector<double>* theirSensors[] = {&o.temperature, &o.heartRate, &o.cadence};
+  std::vector<double>* mySensors[] = {&p.temperature, &p.heartRate, &p.cadence};
+  for (int k = 0; k < 3; ++k) {
+    if (mySensors[k]->empty()) continue;
+    if (theirSensors[k]->size() == theirs) {
+      AppendAll(*mySensors[k], *theirSensors[k]);
+    } else {
+      mySensors[k]->resize(mine + theirs, 0.0);
+    }
+  }
+  if (datum != other.datum) {
+    const int ellipsoid = DatumEllipsoid(datum);
+    for (size_t i = mine; i < mine + theirs; ++i) {
+      const LatLon g = ConvertDatum(p.latitude[i], p.longitude[i], other.datum, datum);
+      const UtmPosition u = LatLonToUtm(ellipsoid, g.lat, g.lon);
+      p.latitude[i] = g.lat;
+      p.longitude[i] = g.lon;
+      p.easting[i] = u.easting;
+      p.northing[i] = u.northing;
+      p.zone[i] = u.zone;
+    }
+  }
+  noAltitude = noAltitude && other.noAltitude;
+  noTime = noTime && other.noTime;
+  limitMarkerDistance = limitMarkerDistance || other.limitMarkerDistance;
+  AddMarkers(other.markers);
+  Prepare();
+  ComputeStatistics(*this);
+  PlaceMarkers(MarkerLimit());
+  return true;
+}
+
+void CTrack::NegateAltitudes() {
+  if (noAltitude) return;
+  for (double& a : points.altitude) a = -a;
+  for (double& a : points.altitudeFeet) a = -a;
+  ComputeStatistics(*this);
+}
+
+}  // namespace tessaro

@@ -1,0 +1,151 @@
+#pragma once
+// One GPS track: parallel point arrays, its markers, its statistics and the analysis
+// settings it read when it was created. Readers fill it with BeginLoad / AddPoint /
+// FinishLoad (or write the arrays directly), then run Prepare and ComputeStatistics.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "formats/TrackFileType.h"
+#include "model/AnalysisSettings.h"
+#include "model/CFotos.h"
+#include "model/TrackStatistics.h"
+#include "model/UtmZone.h"
+
+namespace tessaro {
+
+// Day numbers: days since 1899-12-30 00:00 UTC, time of day as the fraction.
+inline constexpr double kUnixEpochDay = 25569.0;
+inline constexpr double kSecondsPerDay = 86400.0;
+// Readers pass this for a missing altitude or time.
+inline constexpr double kMissingValue = -9000.0;
+inline constexpr double kFeetPerMetre = 3.2808399;
+// A PLT altitude field that says "no altitude".
+inline constexpr double kPltNoAltitude = -777.0;
+inline constexpr double kMilesPerKilometre = 0.621371192;
+
+// Index i of every array is point i; sensor arrays are empty when the track lacks them.
+struct TrackPoints {
+  std::vector<double> latitude, longitude;   // degrees, on the track's datum
+  std::vector<double> altitude;              // metres (feet with US units)
+  std::vector<double> altitudeFeet;          // filled by the preparation
+  std::vector<double> time;                  // day numbers; 0 = none
+  std::vector<double> easting, northing;     // metres, in the point's zone
+  std::vector<UtmZone> zone;                 // "-" until the preparation
+  std::vector<double> temperature;           // degrees Celsius
+  std::vector<double> heartRate;             // beats per minute
+  std::vector<double> cadence;               // revolutions per minute
+  std::vector<double> distance;              // cumulative 3D distance, filled by the statistics
+};
+
+struct SensorSummary {
+  double maximum = 0, minimum = 0, mean = 0;
+  int count = 0;  // points with a non-zero value; 0: the track has no such data
+};
+
+// Minimum and maximum easting and northing over all points, metres truncated toward zero.
+struct UtmBox {
+  int minEasting = 0, minNorthing = 0, maxEasting = 0, maxNorthing = 0;
+};
+
+class CTrack;
+using TrackList = std::vector<std::unique_ptr<CTrack>>;
+using MarkerList = std::vector<std::unique_ptr<CFotos>>;
+
+class CTrack {
+ public:
+  // Reads the analysis settings from the user's settings store.
+  CTrack();
+  explicit CTrack(const AnalysisSettings& settings);
+  CTrack(const CTrack&) = delete;
+  CTrack& operator=(const CTrack&) = delete;
+
+  // --- Filling ---
+  void BeginLoad(const std::filesystem::path& path, std::int64_t fileTime);
+  // Values in degrees, metres, day numbers; kMissingValue for a missing altitude or time.
+  // False (and the track cleared) when memory runs out.
+  bool AddPoint(double lat, double lon, double alt, double time, double temperature,
+                double heartRate, double cadence);
+  // True when at least two points were added (arrays trimmed to them); otherwise the
+  // track is cleared and must not be kept.
+  bool FinishLoad();
+  // Releases points and markers; path, names, datum, flags and settings stay.
+  void Clear();
+
+  // Projects, converts units, repairs times and summarises the sensors (after a load of
+  // any format but PLT, a join or an edit). Reports an unknown datum once.
+  void Prepare();
+  // The PLT reader's own preparation, over the latitude, longitude, altitude-in-feet and
+  // time arrays it filled.
+  void PreparePlt();
+  void CopyFrom(const CTrack& source);
+
+  // --- Loading (the format readers) ---
+  // Loads any of the five formats, detected from the content; false (track empty) on any
+  // failure. Reports nothing: the caller tells the user.
+  // `detected`, when given, receives the format the content was recognised as.
+  bool Load(const std::filesystem::path& path, TrackFileType* detected = nullptr);
+  // The common end of the XML readers: prepares the tracks of `list`, joins those that
+  // continue one another, copies the first into this track and places `waypoints` on every
+  // track. False when the list is empty.
+  bool AssembleTracks(TrackList& list, MarkerList& waypoints);
+
+  // --- Editing ---
+  // Appends the other track's points and markers (on this track's datum and units) and
+  // rebuilds everything derived. False, this track unchanged, when either has no points
+  // or memory runs out.
+  bool AppendTrack(const CTrack& other);
+  // Depth mode: altitudes become their negatives, for tracks that have altitudes.
+  void NegateAltitudes();
+
+  // --- Markers ---
+  void AddMarkers(const MarkerList& markers);
+  // Limit in metres, or -1 for none.
+  void PlaceMarkers(double limit);
+  // The limit the placement uses: the settings' distance while limiting, else none.
+  double MarkerLimit() const;
+
+  int Count() const { return static_cast<int>(points.latitude.size()); }
+  bool HasAltitude() const { return !noAltitude; }
+  bool HasTime() const { return !noTime; }
+
+  TrackPoints points;
+  SensorSummary temperature, heartRate, cadence;
+  TrackStatistics stats;
+  AnalysisSettings settings;
+  UtmZone firstZone;
+  UtmBox utmBox;
+  std::string datum = "WGS 84";
+  std::string name;
+  std::filesystem::path path;
+  std::int64_t fileTime = 0;  // seconds since 1970
+  bool noAltitude = false;
+  bool noTime = false;
+  bool notPlt = false;
+  bool limitMarkerDistance = true;
+  // Altitudes already converted to feet for US units, so no second preparation does it again.
+  bool altitudesInFeet = false;
+  MarkerList markers;
+
+ private:
+  // Forward projection of points whose zone is "-", inverse for those that came with UTM.
+  void ProjectPoints(int ellipsoid);
+  void ComputeUtmBox();
+  // Clears all times when one is invalid, else repairs backward steps.
+  void CheckTimes();
+};
+
+// True when `current` starts within the previous track's join distance
+// (`MaximaDistanciaWpt`) of where `previous` ends, measured on the plane of `previous`'s
+// last point after bringing `current` onto its datum.
+bool CanJoinTracks(const CTrack& previous, const CTrack& current);
+
+// Days since 1899-12-30 from Unix seconds and back.
+inline double DayFromUnix(double seconds) { return seconds / kSecondsPerDay + kUnixEpochDay; }
+inline double UnixFromDay(double day) { return (day - kUnixEpochDay) * kSecondsPerDay; }
+
+}  // namespace tessaro

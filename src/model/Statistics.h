@@ -1,0 +1,20 @@
+#pragma once
+// The statistics of a prepared track: altitude extremes, ascent and descent through an
+// altitude hysteresis, 2D and 3D distances, stops, times, mean and extreme gradients and
+// speeds, and the cumulative distance of every point (the profile's distance axis).
+
+#include "model/CTrack.h"
+
+namespace tessaro {
+
+// Fills `track.stats` and `track.points.distance` (one value per point, metres; scaled by
+// kMilesPerKilometre with US units, as is the 3D distance) from the prepared points and
+// the analysis settings the track read when it was created, replacing earlier values.
+// Altitudes are taken in the track's unit (metres, or feet with US units), times as day
+// numbers. A quotient over nothing (a mean over zero distance or zero time) is stored as
+// 0. A track of fewer than two points gets an empty record and zero distances.
+// Cost O(n log n) at worst, O(n) for tracks whose clock runs forward; the gradient
+// search is O(n) whatever the point density.
+void ComputeStatistics(CTrack& track);
+
+}  // namespace tessaro

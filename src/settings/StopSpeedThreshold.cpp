@@ -1,0 +1,44 @@
+#include "settings/StopSpeedThreshold.h"
+
+#include <cmath>
+
+#include "settings/NumberText.h"
+
+namespace tessaro {
+namespace {
+
+constexpr double kSecondsPerHour = 3600;
+constexpr double kTenthsPerUnit = 10;
+constexpr double kHundredthsPerUnit = 100;
+
+bool StartsWithDigit(std::string_view text) {
+  return !text.empty() && text.front() >= '0' && text.front() <= '9';
+}
+
+}  // namespace
+
+double ReadStopSpeedThreshold(const SettingsStore& store) {
+  const auto& key = keys::VelocitatMaximaParat;
+  const std::string text = store.GetProfileString(kSection, key.name, "");
+  if (StartsWithDigit(text)) {
+    if (const auto value = ParseDecimalPrefix(text)) return *value;
+  }
+  return store.GetProfileInt(kSection, key.name, key.defaultTenths) / kTenthsPerUnit;
+}
+
+bool WriteStopSpeedThreshold(SettingsStore& store, double metresPerSecond) {
+  return store.WriteProfileString(kSection, keys::VelocitatMaximaParat.name,
+                                  FormatDecimal(metresPerSecond));
+}
+
+double StopSpeedShownKmh(double metresPerSecond) {
+  const double hundredthsKmh =
+      metresPerSecond * (kSecondsPerHour * kHundredthsPerUnit) / kMetresPerKilometre;
+  return std::trunc(hundredthsKmh) / kHundredthsPerUnit;
+}
+
+double StopSpeedFromKmh(double kilometresPerHour) {
+  return kilometresPerHour * kMetresPerKilometre / kSecondsPerHour;
+}
+
+}  // namespace tessaro
