@@ -9,6 +9,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "formats/AtomicFile.h"
+
 namespace tessaro {
 namespace {
 

@@ -19,10 +19,11 @@
 #include <string>
 #include <string_view>
 
-#include "formats/AtomicFile.h"
 #include "formats/CodePage.h"
 
 namespace tessaro {
+
+class AtomicFile;
 
 class CStdioFileEx {
  public:

@@ -36,6 +36,14 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
   return fields;
 }
 
+// The writer puts a blank after every comma; without trimming, each save and load would
+// prefix names and comments with one more blank.
+std::string_view Trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 int TruncatedInt(double value) {
   if (!std::isfinite(value)) return 0;
   return static_cast<int>(std::clamp(value, -2147483648.0, 2147483647.0));
@@ -47,8 +55,8 @@ std::unique_ptr<CFotos> ParseWaypoint(std::string_view line, const CTrack& track
   auto marker = std::make_unique<CFotos>();
   marker->isWaypoint = true;
   marker->number = TruncatedInt(ParseDouble(fields[kNumber]));
-  marker->name = fields[kName];
-  marker->comment = fields[kComment];
+  marker->name = Trimmed(fields[kName]);
+  marker->comment = Trimmed(fields[kComment]);
   if (track.settings.nameIsLabel) std::swap(marker->name, marker->comment);
   LatLon position{ParseDouble(fields[kLatitude]), ParseDouble(fields[kLongitude])};
   if (fileDatum != track.datum) {

@@ -118,7 +118,8 @@ std::optional<ZoneParts> ParseZone(const UtmZone& zone) {
   const std::string_view text = zone.View();
   std::size_t i = 0;
   int number = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) number = number * 10 + (text[i] - '0');
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+    number = number * 10 + (text[i] - '0');
   if (i == 0 || number < 1 || number > kZoneCount) return std::nullopt;
   char band = i < text.size() ? text[i] : '\0';
   if (band >= 'a' && band <= 'z') band = static_cast<char>(band - 'a' + 'A');
@@ -246,9 +247,10 @@ std::optional<LatLon> UtmToLatLon(int ellipsoid, double northing, double easting
   const double d4 = d2 * d2;
 
   const double lat =
-      phi1 - (n1 * tanPhi1 / r1) *
-                 (d2 / 2 - (5 + 3 * t1 + 10 * c1 - 4 * c1 * c1 - 9 * k.ep2) * d4 / 24 +
-                  (61 + 90 * t1 + 298 * c1 + 45 * t1 * t1 - 252 * k.ep2 - 3 * c1 * c1) * d4 * d2 / 720);
+      phi1 -
+      (n1 * tanPhi1 / r1) *
+          (d2 / 2 - (5 + 3 * t1 + 10 * c1 - 4 * c1 * c1 - 9 * k.ep2) * d4 / 24 +
+           (61 + 90 * t1 + 298 * c1 + 45 * t1 * t1 - 252 * k.ep2 - 3 * c1 * c1) * d4 * d2 / 720);
   const double lon =
       (d - (1 + 2 * t1 + c1) * d3 / 6 +
        (5 - 2 * c1 + 28 * t1 - 3 * c1 * c1 + 8 * k.ep2 + 24 * t1 * t1) * d3 * d2 / 120) /
@@ -261,8 +263,8 @@ LatLon ConvertDatum(double lat, double lon, std::string_view from, std::string_v
   const Ellipsoid& wgs84 = kEllipsoids[kWgs84Ellipsoid];
   const Datum& source = kDatums[DatumIndex(from)];
   const Datum& target = kDatums[DatumIndex(to)];
-  const LatLon onWgs84 = MolodenskyStep({lat, lon}, kEllipsoids[source.ellipsoid], wgs84,
-                                        source.dx, source.dy, source.dz);
+  const LatLon onWgs84 = MolodenskyStep({lat, lon}, kEllipsoids[source.ellipsoid], wgs84, source.dx,
+                                        source.dy, source.dz);
   return MolodenskyStep(onWgs84, wgs84, kEllipsoids[target.ellipsoid], -target.dx, -target.dy,
                         -target.dz);
 }

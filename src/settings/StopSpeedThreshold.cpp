@@ -1,7 +1,5 @@
 #include "settings/StopSpeedThreshold.h"
 
-#include <cmath>
-
 #include "settings/NumberText.h"
 
 namespace tessaro {
@@ -9,7 +7,7 @@ namespace {
 
 constexpr double kSecondsPerHour = 3600;
 constexpr double kTenthsPerUnit = 10;
-constexpr double kHundredthsPerUnit = 100;
+constexpr int kHundredthsPerUnit = 100;
 
 bool StartsWithDigit(std::string_view text) {
   return !text.empty() && text.front() >= '0' && text.front() <= '9';
@@ -32,9 +30,8 @@ bool WriteStopSpeedThreshold(SettingsStore& store, double metresPerSecond) {
 }
 
 double StopSpeedShownKmh(double metresPerSecond) {
-  const double hundredthsKmh =
-      metresPerSecond * (kSecondsPerHour * kHundredthsPerUnit) / kMetresPerKilometre;
-  return std::trunc(hundredthsKmh) / kHundredthsPerUnit;
+  const double kmh = metresPerSecond * kSecondsPerHour / kMetresPerKilometre;
+  return ScaledToStored(kmh, kHundredthsPerUnit) / static_cast<double>(kHundredthsPerUnit);
 }
 
 double StopSpeedFromKmh(double kilometresPerHour) {

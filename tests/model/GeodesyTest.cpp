@@ -15,7 +15,8 @@
 namespace tessaro {
 namespace {
 
-constexpr double kMetresPerDegree = 111320.0;  // close enough to turn small angle errors into metres
+// Close enough to turn small angle errors into metres.
+constexpr double kMetresPerDegree = 111320.0;
 
 std::string Number(double value) {
   char buffer[64];
@@ -113,10 +114,10 @@ constexpr UtmCase kUtmCases[] = {
     {45.0, 6.0, kWgs84Ellipsoid, "32T"},
     {60.0, 5.0, kWgs84Ellipsoid, "32V"},
     {78.0, 10.0, kWgs84Ellipsoid, "33X"},
-    {10.0, 180.0, kWgs84Ellipsoid, "1P"},
-    {10.0, -540.0, kWgs84Ellipsoid, "1P"},
-    {-0.0001, 3.0, kWgs84Ellipsoid, "31M"},
-    {0.0, 3.0, kWgs84Ellipsoid, "31N"},
+    {10.0, 180.0, kWgs84Ellipsoid, "1P"},    // 180 is -180
+    {10.0, -540.0, kWgs84Ellipsoid, "1P"},   // read modulo 360
+    {-0.0001, 3.0, kWgs84Ellipsoid, "31M"},  // northing just under 10,000,000
+    {0.0, 3.0, kWgs84Ellipsoid, "31N"},      // northing 0
     {41.4, 2.17, kInternationalEllipsoid, "31T"},
     {35.0, -100.0, 5, "14S"},  // Clarke 1866
     {52.0, 13.4, 3, "33U"},    // Bessel 1841
@@ -133,7 +134,8 @@ TEST_F(GeodesyAgainstProjTest, ForwardAndInverseProjectionMatchProj) {
   for (const UtmCase& c : kUtmCases) {
     ours.push_back(LatLonToUtm(c.ellipsoid, c.lat, c.lon));
     const int zone = std::atoi(ours.back().zone.text);
-    jobs.push_back({ProjGeographic(c.ellipsoid), ProjUtm(c.ellipsoid, zone, c.lat < 0), c.lon, c.lat});
+    jobs.push_back(
+        {ProjGeographic(c.ellipsoid), ProjUtm(c.ellipsoid, zone, c.lat < 0), c.lon, c.lat});
   }
   const std::vector<ProjResult> proj = RunCs2cs(jobs);
   ASSERT_EQ(proj.size(), jobs.size());
@@ -145,7 +147,8 @@ TEST_F(GeodesyAgainstProjTest, ForwardAndInverseProjectionMatchProj) {
     EXPECT_NEAR(ours[i].northing, proj[i].y, kProjectionTolerance);
 
     const LatLon expected{c.lat, c.lon};
-    const std::optional<LatLon> fromProj = UtmToLatLon(c.ellipsoid, proj[i].y, proj[i].x, ours[i].zone);
+    const std::optional<LatLon> fromProj =
+        UtmToLatLon(c.ellipsoid, proj[i].y, proj[i].x, ours[i].zone);
     ASSERT_TRUE(fromProj);
     EXPECT_LT(MetresBetween(*fromProj, expected), kProjectionTolerance);
     const std::optional<LatLon> roundTrip =
@@ -191,7 +194,8 @@ TEST(GeodesyTest, ProjectionFollowsThePublishedSeriesToRounding) {
         const double centralMeridian = std::atoi(ours.zone.text) * 6 - 183;
         const UtmPosition published = SeriesAsPublished(ellipsoid, lat, lon, centralMeridian);
         EXPECT_NEAR(ours.easting, published.easting, 1e-6) << ellipsoid << " " << lat << " " << lon;
-        EXPECT_NEAR(ours.northing, published.northing, 1e-6) << ellipsoid << " " << lat << " " << lon;
+        EXPECT_NEAR(ours.northing, published.northing, 1e-6)
+            << ellipsoid << " " << lat << " " << lon;
       }
     }
   }
@@ -205,18 +209,18 @@ struct InZoneCase {
 };
 
 constexpr InZoneCase kInZoneCases[] = {
-    {20.0, -150.0, "5Q", 5},   // a one-digit zone
-    {40.0, 6.5, "31T", 31},    // the neighbouring zone, 3.5 degrees out
-    {78.0, 8.9, "33X", 33},    // Svalbard: the given zone, not the widened one of the position
-    {-17.0, 179.5, "1K", 1},   // across the antimeridian, both ways
+    {20.0, -150.0, "5Q", 5},  // a one-digit zone
+    {40.0, 6.5, "31T", 31},   // the neighbouring zone, 3.5 degrees out
+    {78.0, 8.9, "33X", 33},   // Svalbard: the given zone, not the widened one of the position
+    {-17.0, 179.5, "1K", 1},  // across the antimeridian, both ways
     {-17.0, -179.5, "60K", 60},
 };
 
 TEST_F(GeodesyAgainstProjTest, ProjectionIntoAGivenZoneMatchesProj) {
   std::vector<ProjJob> jobs;
   for (const InZoneCase& c : kInZoneCases) {
-    jobs.push_back({ProjGeographic(kWgs84Ellipsoid), ProjUtm(kWgs84Ellipsoid, c.projZone, c.lat < 0),
-                    c.lon, c.lat});
+    jobs.push_back({ProjGeographic(kWgs84Ellipsoid),
+                    ProjUtm(kWgs84Ellipsoid, c.projZone, c.lat < 0), c.lon, c.lat});
   }
   const std::vector<ProjResult> proj = RunCs2cs(jobs);
   ASSERT_EQ(proj.size(), jobs.size());
@@ -229,7 +233,8 @@ TEST_F(GeodesyAgainstProjTest, ProjectionIntoAGivenZoneMatchesProj) {
     EXPECT_EQ(ours->zone, zone);
     EXPECT_NEAR(ours->easting, proj[i].x, kProjectionTolerance);
     EXPECT_NEAR(ours->northing, proj[i].y, kProjectionTolerance);
-    const std::optional<LatLon> back = UtmToLatLon(kWgs84Ellipsoid, ours->northing, ours->easting, zone);
+    const std::optional<LatLon> back =
+        UtmToLatLon(kWgs84Ellipsoid, ours->northing, ours->easting, zone);
     ASSERT_TRUE(back);
     EXPECT_LT(MetresBetween(*back, {c.lat, c.lon}), kProjectionTolerance);
   }
@@ -342,10 +347,23 @@ TEST(GeodesyTest, LatitudeBandsIncludeTheirSouthernEdge) {
     double lat;
     char band;
   } cases[] = {
-      {84.0, 'X'},   {84.0001, 'Z'}, {72.0, 'X'},     {71.9999, 'W'},  {56.0, 'V'},
-      {40.0, 'T'},   {8.0, 'P'},     {0.0, 'N'},      {-0.0001, 'M'},  {-1e-300, 'M'},
-      {-8.0, 'M'},   {-8.0001, 'L'}, {-40.0, 'H'},    {-80.0, 'C'},    {-80.0001, 'Z'},
-      {90.0, 'Z'},   {std::numeric_limits<double>::quiet_NaN(), 'Z'},
+      {84.0, 'X'},
+      {84.0001, 'Z'},
+      {72.0, 'X'},
+      {71.9999, 'W'},
+      {56.0, 'V'},
+      {40.0, 'T'},
+      {8.0, 'P'},
+      {0.0, 'N'},
+      {-0.0001, 'M'},
+      {-1e-300, 'M'},
+      {-8.0, 'M'},
+      {-8.0001, 'L'},
+      {-40.0, 'H'},
+      {-80.0, 'C'},
+      {-80.0001, 'Z'},
+      {90.0, 'Z'},
+      {std::numeric_limits<double>::quiet_NaN(), 'Z'},
   };
   for (const auto& c : cases) EXPECT_EQ(UtmLetter(c.lat), c.band) << c.lat;
 }
@@ -356,7 +374,7 @@ TEST(GeodesyTest, ZoneTextsWithoutAZoneFailAndLeaveNothing) {
     bool projects;  // the zone number alone is enough to project into
     bool inverts;   // the inverse also needs the band letter
   } cases[] = {
-      {"31T", true, true}, {"31t", true, true}, {"31", true, false}, {"-", false, false},
+      {"31T", true, true}, {"31t", true, true},  {"31", true, false},   {"-", false, false},
       {"", false, false},  {"0T", false, false}, {"61T", false, false}, {"T31", false, false},
   };
   for (const auto& c : cases) {

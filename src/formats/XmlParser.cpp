@@ -1,0 +1,266 @@
+#include "formats/XmlParser.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
+
+#include "formats/XmlSyntax.h"
+
+namespace tessaro {
+namespace {
+
+constexpr std::string_view kErrorPrefix = "Error at line ";
+constexpr std::string_view kWarningPrefix = "Warning at line ";
+constexpr std::string_view kTextBeforeEnd = ": There's some text before EOF, ignoring.";
+constexpr std::string_view kTextWithoutTag =
+    ": No tag active but text found, must be at the start, ignoring.";
+constexpr std::string_view kPartWithoutTag = ": No tag active but text found, ignoring.";
+constexpr std::string_view kTagAtEnd = ": Tag started buf EOF found.";
+constexpr std::string_view kCommentUnclosed = ": Comment tag unclosed.";
+constexpr std::string_view kInstructionUnclosed = ": Tag <? unclosed.";
+constexpr std::string_view kTagUnclosed = ": Tag unclosed.";
+constexpr std::string_view kClosingWithoutTag = ": Closing tag when no tag???.";
+constexpr std::string_view kClosingDiffers = ": Closing tag differs from open tag.";
+constexpr std::string_view kUnexpectedEnd = ": Unspected EOF.";
+constexpr std::string_view kBadValueForm = ": Unspected value form.";
+constexpr std::string_view kTooManyParts = ": Too many parts.";
+
+constexpr std::string_view kCommentOpen = "!--";
+constexpr std::string_view kCommentClose = "-->";
+constexpr std::string_view kSectionOpen = "![";
+constexpr std::string_view kSectionClose = "]>";
+constexpr std::string_view kInstructionClose = "?>";
+// Elements that HTML habit writes without an end tag; compared in lower case.
+constexpr std::array<std::string_view, 1> kEmptyElements = {"br"};
+
+bool IsEmptyElement(std::string_view name) {
+  for (std::string_view empty : kEmptyElements) {
+    if (name.size() != empty.size()) continue;
+    bool same = true;
+    for (size_t i = 0; i < name.size() && same; ++i) {
+      const char c = name[i] >= 'A' && name[i] <= 'Z' ? static_cast<char>(name[i] - 'A' + 'a') : name[i];
+      same = c == empty[i];
+    }
+    if (same) return true;
+  }
+  return false;
+}
+
+bool IsSpaceOnly(std::string_view text) {
+  for (char c : text) {
+    if (!IsXmlSpace(c)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+XmlParser::XmlParser(XmlTree& tree, std::vector<std::string>& messages)
+    : tree_(tree), messages_(messages), text_(tree.Source()), open_{XmlTree::kRoot} {}
+
+XmlParseResult XmlParser::Run() {
+  size_t position = tree_.SourceStart();
+  bool going = true;
+  while (going && position < text_.size()) going = Step(position);
+  CloseAll();
+  return result_;
+}
+
+// Takes the text up to the next "<" and the construct that starts there; false on an error.
+bool XmlParser::Step(size_t& position) {
+  const auto* found = static_cast<const char*>(
+      std::memchr(text_.data() + position, '<', text_.size() - position));
+  if (found == nullptr) {
+    Warn(position, kTextBeforeEnd);
+    position = text_.size();
+    return true;
+  }
+  const auto tagStart = static_cast<size_t>(found - text_.data());
+  const Construct construct = Classify(tagStart);
+  bool leadingSpace = false;
+  if (tagStart > position && !TakeText(position, tagStart, construct, leadingSpace)) return false;
+  switch (construct) {
+    case Construct::TagAtEnd:
+      return Fail(tagStart, kTagAtEnd);
+    case Construct::Comment:
+      return TakeComment(tagStart, leadingSpace, position);
+    case Construct::Section:
+      return TakeSection(tagStart, leadingSpace, position);
+    case Construct::Instruction:
+      return SkipInstruction(tagStart, position);
+    case Construct::EndTag:
+      return TakeEndTag(tagStart, position);
+    case Construct::StartTag:
+      break;
+  }
+  return TakeStartTag(tagStart, leadingSpace, position);
+}
+
+XmlParser::Construct XmlParser::Classify(size_t tagStart) const {
+  if (tagStart + 1 >= text_.size()) return Construct::TagAtEnd;
+  const std::string_view rest = text_.substr(tagStart + 1);
+  if (rest.starts_with(kCommentOpen)) return Construct::Comment;
+  if (rest.starts_with(kSectionOpen)) return Construct::Section;
+  if (rest[0] == '?') return Construct::Instruction;
+  if (rest[0] == '/') return Construct::EndTag;
+  return Construct::StartTag;
+}
+
+// Whitespace alone right before a part that gets a node is folded into that node's flag.
+bool XmlParser::TakeText(size_t begin, size_t end, Construct next, bool& leadingSpace) {
+  if (open_.empty()) {
+    Warn(begin, kTextWithoutTag);
+    return true;
+  }
+  const std::string_view raw = text_.substr(begin, end - begin);
+  if (IsSpaceOnly(raw) &&
+      (next == Construct::Comment || next == Construct::Section || next == Construct::StartTag)) {
+    leadingSpace = true;
+    return true;
+  }
+  if (!HasRoom(begin)) return false;
+  const bool decoded = MayNeedXmlDecoding(raw, false) && tree_.StoreDecoded(Offset(raw), raw, false);
+  tree_.AddText(Offset(raw), decoded);
+  return true;
+}
+
+bool XmlParser::TakeComment(size_t tagStart, bool leadingSpace, size_t& position) {
+  const size_t close = text_.find(kCommentClose, tagStart + 1 + kCommentOpen.size());
+  if (close == std::string_view::npos) return Fail(tagStart, kCommentUnclosed);
+  if (open_.empty()) {
+    Warn(tagStart, kPartWithoutTag);
+  } else {
+    if (!HasRoom(tagStart)) return false;
+    tree_.AddComment(static_cast<uint32_t>(tagStart), leadingSpace);
+  }
+  position = close + kCommentClose.size();
+  return true;
+}
+
+// "<![CDATA[...]]>" and the like: the text between "<![" and "]>", taken as it is.
+bool XmlParser::TakeSection(size_t tagStart, bool leadingSpace, size_t& position) {
+  const size_t close = text_.find(kSectionClose, tagStart + 1 + kSectionOpen.size());
+  if (close == std::string_view::npos) return Fail(tagStart, kCommentUnclosed);
+  if (open_.empty()) {
+    Warn(tagStart, kPartWithoutTag);
+  } else {
+    if (!HasRoom(tagStart)) return false;
+    tree_.AddSection(static_cast<uint32_t>(tagStart), leadingSpace);
+  }
+  position = close + kSectionClose.size();
+  return true;
+}
+
+bool XmlParser::SkipInstruction(size_t tagStart, size_t& position) {
+  const size_t close = text_.find(kInstructionClose, tagStart + 2);
+  if (close == std::string_view::npos) return Fail(tagStart, kInstructionUnclosed);
+  position = close + kInstructionClose.size();
+  return true;
+}
+
+bool XmlParser::TakeEndTag(size_t tagStart, size_t& position) {
+  const size_t nameStart = tagStart + 2;
+  const auto* close = static_cast<const char*>(
+      std::memchr(text_.data() + nameStart, '>', text_.size() - std::min(nameStart, text_.size())));
+  if (close == nullptr) return Fail(tagStart, kTagUnclosed);
+  const auto closeOffset = static_cast<size_t>(close - text_.data());
+  if (open_.empty()) return Fail(tagStart, kClosingWithoutTag);
+  const std::string_view name = TrimXmlSpace(text_.substr(nameStart, closeOffset - nameStart));
+  if (name != tree_.PartText(open_.back())) return Fail(tagStart, kClosingDiffers);
+  CloseCurrent();
+  position = closeOffset + 1;
+  return true;
+}
+
+bool XmlParser::TakeStartTag(size_t tagStart, bool leadingSpace, size_t& position) {
+  std::string_view name;
+  if (!ScanElementName(text_, tagStart, name)) return Fail(text_.size(), kUnexpectedEnd);
+  if (!HasRoom(tagStart)) return false;
+  // Parts after the root's own end tag go back into the root: it is the only place for them.
+  if (open_.empty()) open_.push_back(XmlTree::kRoot);
+  open_.push_back(tree_.AddElement(static_cast<uint32_t>(tagStart), leadingSpace));
+  return ReadAttributes(Offset(name) + name.size(), name, position);
+}
+
+bool XmlParser::ReadAttributes(size_t afterName, std::string_view name, size_t& position) {
+  XmlStartTagScanner scanner(text_, afterName);
+  XmlAttributeSpan attribute;
+  while (true) {
+    switch (scanner.Next(attribute)) {
+      case XmlTagStep::Attribute:
+        if (MayNeedXmlDecoding(attribute.rawValue, true)) {
+          tree_.StoreDecoded(Offset(attribute.rawValue), attribute.rawValue, true);
+        }
+        continue;
+      case XmlTagStep::Open:
+        if (IsEmptyElement(name)) CloseCurrent();
+        position = scanner.Position();
+        return true;
+      case XmlTagStep::Closed:
+        CloseCurrent();
+        position = scanner.Position();
+        return true;
+      case XmlTagStep::EndOfText:
+        return Fail(text_.size(), kUnexpectedEnd);
+      case XmlTagStep::BadValueForm:
+        return Fail(scanner.Position(), kBadValueForm);
+    }
+  }
+}
+
+bool XmlParser::HasRoom(size_t offset) {
+  return !tree_.IsFull() || Fail(offset, kTooManyParts);
+}
+
+void XmlParser::CloseCurrent() {
+  tree_.CloseElement(open_.back());
+  open_.pop_back();
+}
+
+// Elements still open at the end are closed without a word: a track cut short still loads.
+void XmlParser::CloseAll() {
+  while (!open_.empty()) CloseCurrent();
+  tree_.CloseElement(XmlTree::kRoot);
+}
+
+uint32_t XmlParser::Offset(std::string_view part) const {
+  return static_cast<uint32_t>(part.data() - text_.data());
+}
+
+void XmlParser::Warn(size_t offset, std::string_view text) {
+  messages_.push_back(Located(kWarningPrefix, offset, text));
+}
+
+bool XmlParser::Fail(size_t offset, std::string_view text) {
+  messages_.push_back(Located(kErrorPrefix, offset, text));
+  result_.succeeded = false;
+  result_.offset = offset;
+  result_.message = messages_.back();
+  return false;
+}
+
+std::string XmlParser::Located(std::string_view prefix, size_t offset, std::string_view text) {
+  char digits[24];
+  const char* end = std::to_chars(std::begin(digits), std::end(digits), LineAt(offset)).ptr;
+  std::string message(prefix);
+  message.append(digits, end);
+  message.append(text);
+  return message;
+}
+
+// 1-based line of `offset`; messages come in text order, so counting goes forward only.
+size_t XmlParser::LineAt(size_t offset) {
+  offset = std::min(offset, text_.size());
+  if (offset < countedOffset_) {
+    countedOffset_ = 0;
+    countedLine_ = 1;
+  }
+  countedLine_ += static_cast<size_t>(
+      std::count(text_.begin() + static_cast<std::ptrdiff_t>(countedOffset_),
+                 text_.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+  countedOffset_ = offset;
+  return countedLine_;
+}
+
+}  // namespace tessaro

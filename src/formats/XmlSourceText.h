@@ -1,0 +1,38 @@
+#pragma once
+// The whole text of an XML file in one buffer, made ready for parsing: UTF-8 whatever the
+// file's encoding, with every carriage return + line feed joined into one line feed.
+// Reading it all at once and converting up front lets the tree point into this buffer
+// instead of copying every name and value.
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+namespace tessaro {
+
+enum class XmlSourceStatus { Loaded, NotFound, TooLarge };
+
+class XmlSourceText {
+ public:
+  // Positions in the tree are 32-bit, so this is the largest text taken (bytes).
+  static constexpr size_t kMaxSize = 0xFFFFFFF0u;
+
+  // Reads the file at `path`. Encodings: a UTF-16 byte-order mark (either byte order)
+  // converts the file from UTF-16; a UTF-8 one is kept and skipped by Start(); without a
+  // mark, an XML declaration naming ISO-8859-1, Windows-1252 (or one of their aliases) or
+  // ISO-8859-15 converts from that code page; anything else is taken as UTF-8 and its
+  // bytes are left as they are. On failure the previous text is kept.
+  XmlSourceStatus Load(const std::filesystem::path& path);
+
+  std::string_view Text() const { return {bytes_.get(), size_}; }
+  // Offset of the first byte after a UTF-8 byte-order mark (0 without one).
+  size_t Start() const { return start_; }
+
+ private:
+  std::unique_ptr<char[]> bytes_;
+  size_t size_ = 0;
+  size_t start_ = 0;
+};
+
+}  // namespace tessaro

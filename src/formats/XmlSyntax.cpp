@@ -1,0 +1,175 @@
+#include "formats/XmlSyntax.h"
+
+#include <array>
+#include <cstring>
+#include <utility>
+
+#include "formats/XmlUtf8.h"
+
+namespace tessaro {
+namespace {
+
+constexpr std::array<std::pair<std::string_view, char>, 6> kNamedEntities = {{
+    {"&lt;", '<'},
+    {"&gt;", '>'},
+    {"&quot;", '"'},
+    {"&nbsp;", ' '},
+    {"&apos;", '\''},
+    {"&amp;", '&'},
+}};
+
+int DigitValue(char c, int base) {
+  int value = base;
+  if (c >= '0' && c <= '9') value = c - '0';
+  if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
+  return value < base ? value : -1;
+}
+
+// A numeric character reference at `raw` ("&#65;", "&#x41;"): its length, 0 when there is
+// none or its value is not a character we can write.
+size_t ScanCharacterReference(std::string_view raw, char32_t& codePoint) {
+  size_t i = 2;  // after "&#"
+  int base = 10;
+  if (i < raw.size() && (raw[i] == 'x' || raw[i] == 'X')) {
+    base = 16;
+    ++i;
+  }
+  const size_t firstDigit = i;
+  char32_t value = 0;
+  for (int digit = 0; i < raw.size() && (digit = DigitValue(raw[i], base)) >= 0; ++i) {
+    value = std::min<char32_t>(value * static_cast<char32_t>(base) + static_cast<char32_t>(digit),
+                               kLastCodePoint + 1);
+  }
+  if (i == firstDigit || i >= raw.size() || raw[i] != ';') return 0;
+  if (value == 0 || value > kLastCodePoint || IsSurrogate(value)) return 0;
+  codePoint = value;
+  return i + 1;
+}
+
+// The entity starting at raw[0] ("&"): how many bytes it spans (0: none, keep the "&") and
+// its decoded bytes at `out`.
+size_t DecodeEntity(std::string_view raw, char* out, size_t& written) {
+  for (const auto& [entity, character] : kNamedEntities) {
+    if (raw.starts_with(entity)) {
+      *out = character;
+      written = 1;
+      return entity.size();
+    }
+  }
+  char32_t codePoint = 0;
+  if (raw.size() > 1 && raw[1] == '#') {
+    const size_t length = ScanCharacterReference(raw, codePoint);
+    if (length > 0) written = EncodeUtf8(codePoint, out);
+    return length;
+  }
+  return 0;
+}
+
+}  // namespace
+
+size_t SkipXmlSpace(std::string_view text, size_t position) {
+  while (position < text.size() && IsXmlSpace(text[position])) ++position;
+  return position;
+}
+
+std::string_view TrimXmlSpace(std::string_view text) {
+  const size_t begin = SkipXmlSpace(text, 0);
+  size_t end = text.size();
+  while (end > begin && IsXmlSpace(text[end - 1])) --end;
+  return text.substr(begin, end - begin);
+}
+
+bool ContainsXmlSpace(std::string_view text) {
+  for (char c : text) {
+    if (IsXmlSpace(c)) return true;
+  }
+  return false;
+}
+
+bool ScanElementName(std::string_view text, size_t tagStart, std::string_view& name) {
+  const size_t begin = SkipXmlSpace(text, tagStart + 1);
+  size_t end = begin;
+  while (end < text.size() && !IsXmlSpace(text[end]) && text[end] != '>') ++end;
+  if (end >= text.size()) return false;
+  name = text.substr(begin, end - begin);
+  return true;
+}
+
+XmlTagStep XmlStartTagScanner::Next(XmlAttributeSpan& attribute) {
+  const size_t p = SkipXmlSpace(text_, position_);
+  if (p >= text_.size()) {
+    position_ = text_.size();
+    return XmlTagStep::EndOfText;
+  }
+  if (text_[p] == '>') {
+    position_ = p + 1;
+    return text_[p - 1] == '/' ? XmlTagStep::Closed : XmlTagStep::Open;
+  }
+  if (text_[p] == '/' && p + 1 < text_.size() && text_[p + 1] == '>') {
+    position_ = p + 2;
+    return XmlTagStep::Closed;
+  }
+  position_ = p;
+  const size_t equals = FindEquals(p);
+  if (equals == std::string_view::npos) return XmlTagStep::BadValueForm;
+  const size_t quote = SkipXmlSpace(text_, equals + 1);
+  size_t close = quote + 1;
+  while (true) {
+    const auto* found = static_cast<const char*>(
+        std::memchr(text_.data() + close, '"', text_.size() - close));
+    if (found == nullptr) {
+      position_ = text_.size();
+      return XmlTagStep::EndOfText;
+    }
+    close = static_cast<size_t>(found - text_.data());
+    if (text_[close - 1] != '\\' || close - 1 == quote) break;
+    ++close;
+  }
+  attribute.name = TrimXmlSpace(text_.substr(p, equals - p));
+  attribute.rawValue = text_.substr(quote + 1, close - quote - 1);
+  position_ = close + 1;
+  return XmlTagStep::Attribute;
+}
+
+// The "=" of the next name="value", looked for only inside this tag; whitespace may stand
+// between the "=" and the opening double quote.
+size_t XmlStartTagScanner::FindEquals(size_t from) const {
+  for (size_t q = from; q < text_.size(); ++q) {
+    const char c = text_[q];
+    if (c == '<' || c == '>') break;
+    if (c != '=') continue;
+    const size_t quote = SkipXmlSpace(text_, q + 1);
+    if (quote < text_.size() && text_[quote] == '"') return q;
+  }
+  return std::string_view::npos;
+}
+
+bool MayNeedXmlDecoding(std::string_view raw, bool attributeValue) {
+  return raw.find('&') != std::string_view::npos ||
+         (attributeValue && raw.find('\\') != std::string_view::npos);
+}
+
+size_t DecodeXml(std::string_view raw, bool attributeValue, char* out) {
+  size_t written = 0;
+  size_t i = 0;
+  while (i < raw.size()) {
+    if (raw[i] == '&') {
+      size_t length = 0;
+      const size_t consumed = DecodeEntity(raw.substr(i), out + written, length);
+      if (consumed > 0) {
+        i += consumed;
+        written += length;
+        continue;
+      }
+    } else if (attributeValue && raw[i] == '\\' && i + 1 < raw.size() && raw[i + 1] == '"') {
+      out[written++] = '"';
+      i += 2;
+      continue;
+    }
+    out[written++] = raw[i++];
+  }
+  return written;
+}
+
+}  // namespace tessaro

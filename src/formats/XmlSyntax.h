@@ -1,0 +1,65 @@
+#pragma once
+// The lexical rules of our forgiving XML dialect, shared by the parser (which checks a start
+// tag once) and by the tree (which reads names and attributes back from the text on demand,
+// so that they need no storage of their own). All positions are byte offsets into the text.
+
+#include <cstddef>
+#include <string_view>
+
+namespace tessaro {
+
+inline bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// First position at or after `position` that is not blank, tab, line feed or carriage return.
+size_t SkipXmlSpace(std::string_view text, size_t position);
+
+std::string_view TrimXmlSpace(std::string_view text);
+
+bool ContainsXmlSpace(std::string_view text);
+
+// The name of the start tag whose "<" is at `tagStart`: after optional whitespace, up to the
+// first whitespace or ">". False when the text ends first (outputs untouched).
+bool ScanElementName(std::string_view text, size_t tagStart, std::string_view& name);
+
+// One attribute as written: name trimmed, value between its double quotes still encoded.
+struct XmlAttributeSpan {
+  std::string_view name;
+  std::string_view rawValue;
+};
+
+enum class XmlTagStep {
+  Attribute,   // an attribute was read
+  Open,        // ">" ended the tag
+  Closed,      // "/>" ended the tag (or ">" right after a name that ends in "/")
+  EndOfText,   // the text ended inside the tag
+  BadValueForm // no name="value" (double quotes) before the tag ends
+};
+
+// Walks a start tag from just after its name, one step at a time.
+class XmlStartTagScanner {
+ public:
+  XmlStartTagScanner(std::string_view text, size_t afterName) : text_(text), position_(afterName) {}
+
+  XmlTagStep Next(XmlAttributeSpan& attribute);
+  // After the tag once it has ended; at the faulty attribute after BadValueForm.
+  size_t Position() const { return position_; }
+
+ private:
+  size_t FindEquals(size_t from) const;
+
+  std::string_view text_;
+  size_t position_;
+};
+
+// True when `raw` holds something that decoding changes: an ampersand, or, in an attribute
+// value, a backslash (the \" escape).
+bool MayNeedXmlDecoding(std::string_view raw, bool attributeValue);
+
+// Decodes `raw` into `out` (room for raw.size() bytes: decoding never lengthens) and returns
+// the decoded length. Entities: &lt; &gt; &quot; &apos; &amp;, &nbsp; (a blank), &#N; and
+// &#xH; (as UTF-8; zero, surrogates and values past U+10FFFF are not decoded); anything else
+// after "&" stays as written. In an attribute value backslash + double quote is a double quote.
+// One pass from left to right: a decoded character is never decoded again.
+size_t DecodeXml(std::string_view raw, bool attributeValue, char* out);
+
+}  // namespace tessaro

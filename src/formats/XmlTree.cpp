@@ -1,0 +1,126 @@
+#include "formats/XmlTree.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "formats/XmlSyntax.h"
+
+namespace tessaro {
+namespace {
+
+constexpr std::string_view kCommentOpen = "<!--";
+constexpr std::string_view kCommentClose = "-->";
+constexpr std::string_view kSectionOpen = "<![";
+constexpr std::string_view kSectionClose = "]>";
+
+// The text from `begin` up to `terminator`; the parser only made nodes whose terminator exists.
+std::string_view UpTo(std::string_view source, size_t begin, size_t searchFrom,
+                      std::string_view terminator) {
+  const size_t end = std::min(source.find(terminator, searchFrom), source.size());
+  return source.substr(begin, end - begin);
+}
+
+}  // namespace
+
+XmlTree::XmlTree() { Reset({}); }
+
+void XmlTree::Reset(XmlSourceText source) {
+  source_ = std::move(source);
+  chunks_.clear();
+  count_ = 0;
+  decoded_ = {};
+  arenaBlocks_.clear();
+  arenaFree_ = nullptr;
+  arenaRoom_ = 0;
+  AddNode(0, XmlNodeKind::Element, 1);
+}
+
+uint32_t XmlTree::AddNode(uint32_t position, XmlNodeKind kind, uint32_t flags) {
+  if ((count_ & kChunkMask) == 0) chunks_.push_back(std::make_unique_for_overwrite<Node[]>(kChunkSize));
+  At(count_) = {position, static_cast<uint32_t>(kind) << kKindShift | flags};
+  return count_++;
+}
+
+uint32_t XmlTree::AddElement(uint32_t tagStart, bool leadingSpace) {
+  return AddNode(tagStart, XmlNodeKind::Element, leadingSpace ? kLeadingSpaceBit : 0);
+}
+
+void XmlTree::CloseElement(uint32_t element) {
+  uint32_t& info = At(element).info;
+  info = (info & ~kSizeMask) | (count_ - element);
+}
+
+void XmlTree::AddText(uint32_t textStart, bool decoded) {
+  AddNode(textStart, XmlNodeKind::Text, decoded ? kDecodedBit : 0);
+}
+
+void XmlTree::AddComment(uint32_t tagStart, bool leadingSpace) {
+  AddNode(tagStart, XmlNodeKind::Comment, leadingSpace ? kLeadingSpaceBit : 0);
+}
+
+void XmlTree::AddSection(uint32_t tagStart, bool leadingSpace) {
+  AddNode(tagStart, XmlNodeKind::Section, leadingSpace ? kLeadingSpaceBit : 0);
+}
+
+char* XmlTree::ReserveArena(size_t size) {
+  if (size > arenaRoom_) {
+    arenaRoom_ = std::max(size, kArenaBlockSize);
+    arenaBlocks_.push_back(std::make_unique_for_overwrite<char[]>(arenaRoom_));
+    arenaFree_ = arenaBlocks_.back().get();
+  }
+  return arenaFree_;
+}
+
+bool XmlTree::StoreDecoded(uint32_t position, std::string_view raw, bool attributeValue) {
+  char* out = ReserveArena(raw.size());
+  const size_t length = DecodeXml(raw, attributeValue, out);
+  if (length == raw.size() && std::memcmp(out, raw.data(), length) == 0) return false;
+  arenaFree_ += length;
+  arenaRoom_ -= length;
+  decoded_.push_back({position, static_cast<uint32_t>(length), out});
+  return true;
+}
+
+std::string_view XmlTree::DecodedAt(uint32_t position) const {
+  const auto found = std::lower_bound(decoded_.begin(), decoded_.end(), position,
+                                      [](const Decoded& d, uint32_t p) { return d.position < p; });
+  if (found == decoded_.end() || found->position != position) return {};
+  return {found->data, found->length};
+}
+
+std::string_view XmlTree::PartText(uint32_t node) const {
+  const Node& part = At(node);
+  const std::string_view source = Source();
+  switch (static_cast<XmlNodeKind>(part.info >> kKindShift)) {
+    case XmlNodeKind::Element: {
+      std::string_view name = kRootName;
+      if (node != kRoot) ScanElementName(source, part.position, name);
+      return name;
+    }
+    case XmlNodeKind::Text:
+      if ((part.info & kDecodedBit) != 0) return DecodedAt(part.position);
+      return UpTo(source, part.position, part.position, "<");
+    case XmlNodeKind::Comment:
+      return UpTo(source, part.position + 1, part.position + kCommentOpen.size(), kCommentClose);
+    case XmlNodeKind::Section:
+      break;
+  }
+  return UpTo(source, part.position + kSectionOpen.size(), part.position + kSectionOpen.size(),
+              kSectionClose);
+}
+
+std::string_view XmlTree::LeadingSpace(uint32_t node) const {
+  const std::string_view source = Source();
+  const size_t end = At(node).position;
+  size_t begin = end;
+  while (begin > 0 && IsXmlSpace(source[begin - 1])) --begin;
+  return source.substr(begin, end - begin);
+}
+
+std::string_view XmlTree::AttributeValue(std::string_view raw) const {
+  if (!MayNeedXmlDecoding(raw, true)) return raw;
+  const std::string_view decoded = DecodedAt(static_cast<uint32_t>(raw.data() - Source().data()));
+  return decoded.data() != nullptr ? decoded : raw;
+}
+
+}  // namespace tessaro

@@ -1,0 +1,101 @@
+#pragma once
+// Storage of a parsed XML tree, built for large tracks: every part is one 8-byte node (its
+// position in the source text and its kind), stored in document order, so an element's
+// descendants are exactly the nodes that follow it up to its subtree's end. Names, texts and
+// attributes are read back from the source text when asked for; only texts and attribute
+// values that entities change get stored, decoded, in an arena. A whitespace-only text right
+// before an element, comment or section costs no node at all: it is a flag on that node.
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "formats/XmlSourceText.h"
+
+namespace tessaro {
+
+enum class XmlNodeKind : uint32_t { Element = 0, Text = 1, Comment = 2, Section = 3 };
+
+class XmlTree {
+ public:
+  static constexpr uint32_t kRoot = 0;
+  static constexpr std::string_view kRootName = "?root?";
+  static constexpr uint32_t kMaxNodes = (1u << 29) - 1;
+
+  XmlTree();
+  XmlTree(const XmlTree&) = delete;
+  XmlTree& operator=(const XmlTree&) = delete;
+
+  // Drops every part but an empty root and takes `source` as the text.
+  void Reset(XmlSourceText source);
+  std::string_view Source() const { return source_.Text(); }
+  size_t SourceStart() const { return source_.Start(); }
+
+  // Building, in document order. Positions are offsets in Source(); a node's leading space is
+  // the whitespace that ends right at its position.
+  bool IsFull() const { return count_ >= kMaxNodes; }
+  uint32_t AddElement(uint32_t tagStart, bool leadingSpace);
+  // Every node added since `element` belongs to its subtree.
+  void CloseElement(uint32_t element);
+  void AddText(uint32_t textStart, bool decoded);
+  void AddComment(uint32_t tagStart, bool leadingSpace);
+  void AddSection(uint32_t tagStart, bool leadingSpace);
+  // Keeps the decoded form of `raw` (which starts at `position`) when decoding changes it;
+  // returns whether it did.
+  bool StoreDecoded(uint32_t position, std::string_view raw, bool attributeValue);
+
+  // Reading.
+  uint32_t Count() const { return count_; }
+  XmlNodeKind Kind(uint32_t node) const { return static_cast<XmlNodeKind>(At(node).info >> kKindShift); }
+  bool HasLeadingSpace(uint32_t node) const { return (At(node).info & kLeadingSpaceBit) != 0; }
+  // One past the last node of the subtree of `node`: its next sibling when it has one.
+  uint32_t SubtreeEnd(uint32_t node) const {
+    const uint32_t info = At(node).info;
+    return node + (static_cast<XmlNodeKind>(info >> kKindShift) == XmlNodeKind::Element
+                       ? (info & kSizeMask)
+                       : 1);
+  }
+  // Element: its name; text and section: its characters; comment: from "!--" to before "-->".
+  std::string_view PartText(uint32_t node) const;
+  std::string_view LeadingSpace(uint32_t node) const;
+  // The stored decoded form of the attribute value `raw` (a view into Source()), else `raw`.
+  std::string_view AttributeValue(std::string_view raw) const;
+
+ private:
+  struct Node {
+    uint32_t position;
+    uint32_t info;  // kind, leading-space flag, then the subtree size or the decoded flag
+  };
+  struct Decoded {
+    uint32_t position;
+    uint32_t length;
+    const char* data;
+  };
+
+  static constexpr uint32_t kKindShift = 30;
+  static constexpr uint32_t kLeadingSpaceBit = 1u << 29;
+  static constexpr uint32_t kDecodedBit = 1u << 28;
+  static constexpr uint32_t kSizeMask = kLeadingSpaceBit - 1;
+  static constexpr uint32_t kChunkBits = 18;  // 2 MiB of nodes
+  static constexpr uint32_t kChunkSize = 1u << kChunkBits;
+  static constexpr uint32_t kChunkMask = kChunkSize - 1;
+  static constexpr size_t kArenaBlockSize = 1u << 16;
+
+  const Node& At(uint32_t node) const { return chunks_[node >> kChunkBits][node & kChunkMask]; }
+  Node& At(uint32_t node) { return chunks_[node >> kChunkBits][node & kChunkMask]; }
+  uint32_t AddNode(uint32_t position, XmlNodeKind kind, uint32_t flags);
+  std::string_view DecodedAt(uint32_t position) const;
+  char* ReserveArena(size_t size);
+
+  XmlSourceText source_;
+  // Fixed-size chunks: the tree grows without ever moving (and so doubling) its nodes.
+  std::vector<std::unique_ptr<Node[]>> chunks_;
+  uint32_t count_ = 0;
+  std::vector<Decoded> decoded_;  // sorted by position, as the parser adds them
+  std::vector<std::unique_ptr<char[]>> arenaBlocks_;
+  char* arenaFree_ = nullptr;
+  size_t arenaRoom_ = 0;
+};
+
+}  // namespace tessaro

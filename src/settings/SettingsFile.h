@@ -1,0 +1,31 @@
+#pragma once
+// The settings file the preference sheet exports and imports: a Windows profile (INI) file of
+// "[Section]" lines and "key=value" lines that Windows' private-profile functions read too.
+// Written in UTF-8 with CR LF line ends; read with either line end, blanks around names and
+// values ignored, section and key names compared without regard to case, values of any
+// length. Each section is written once, holding all its keys, so readers that take only the
+// first occurrence of a section see every key.
+//
+// Values are "%d" integers, "%f" numbers (six decimals, full stop, whatever the locale) or
+// text as is; text that holds a line break is written with spaces in its place. The template
+// lines are written each followed by a backslash.
+
+#include <filesystem>
+
+#include "settings/PreferenceValues.h"
+
+namespace tessaro {
+
+// Writes every value in the file's order, the waypoint font with its escapement forced to
+// kWaypointLabelEscapement. False, and the file untouched, when it cannot be written.
+bool ExportSettingsFile(const std::filesystem::path& file, const PreferenceValues& values);
+
+// Reads every key the file's table knows into `values`. A missing, empty or unreadable value
+// keeps the current one (an integer or number also when the text does not start with one);
+// TamanyFixe is on unless its text is exactly "0"; ParametresEixos sets the four axis flags;
+// a non-empty Textes replaces the template lines, re-joining the tokens "[V\]" and "[P\]"
+// that the backslash separator cut in two. False, and `values` untouched, when the file
+// cannot be read.
+bool ImportSettingsFile(const std::filesystem::path& file, PreferenceValues& values);
+
+}  // namespace tessaro

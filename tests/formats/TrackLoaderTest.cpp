@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "formats/TrackFileType.h"
+#include "model/CTrack.h"
+#include "support/TempFolder.h"
+
+namespace tessaro {
+namespace {
+
+using testing::ReadFile;
+using testing::TempFolder;
+
+std::string Plt(const std::string& lineEnd = "\r\n") {
+  std::string s = "OziExplorer Track Point File Version 2.1" + lineEnd + "WGS 84" + lineEnd +
+                  "Altitude is in Feet" + lineEnd + "Reserved 3" + lineEnd +
+                  "0,3,65535,Ruta,0,0,2,8421376" + lineEnd + "3" + lineEnd;
+  for (int i = 0; i < 3; ++i) {
+    s += "41.40" + std::to_string(i) + ", 2.1, 0, 328, 45000." + std::to_string(i) + ", , " + lineEnd;
+  }
+  return s;
+}
+
+TEST(TrackFileTypeTest, ContentDecidesInProbeOrder) {
+  struct Case {
+    const char* name;
+    std::string content;
+    TrackFileType type;
+  } cases[] = {
+      {"plt header wins over a later gpx tag", Plt() + "<gpx>\r\n", TrackFileType::kPlt},
+      {"gpx anywhere", "<?xml version=\"1.0\"?>\n<!-- x -->\n\n<gpx version=\"1.1\">", TrackFileType::kGpx},
+      {"gpx beats trk letters", "G  WGS 84\r\n<gpx>\r\n", TrackFileType::kGpx},
+      {"trk letter on line two", "\r\nM  UTM\r\n", TrackFileType::kTrk},
+      {"kml", "<?xml version=\"1.0\"?>\n<kml xmlns=\"x\">", TrackFileType::kKml},
+      {"trk letters beat kml", "T  A\r\n<kml>", TrackFileType::kTrk},
+      {"tcx", "<?xml?>\n<TrainingCenterDatabase>", TrackFileType::kTcx},
+      {"nothing", "hello\nworld\n", TrackFileType::kUnknown},
+      {"empty", "", TrackFileType::kUnknown},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir;
+    const auto path = dir.Write("in.dat", c.content);
+    EXPECT_EQ(CheckTrackFileType(path).type, c.type);
+  }
+}
+
+TEST(TrackFileTypeTest, WrongExtensionIsCorrectedOnDisk) {
+  TempFolder dir;
+  const auto check = CheckTrackFileType(dir.Write("ride.gpx", Plt()));
+  EXPECT_EQ(check.type, TrackFileType::kPlt);
+  EXPECT_EQ(check.path, dir / "ride.plt");
+  EXPECT_TRUE(std::filesystem::exists(dir / "ride.plt"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "ride.gpx"));
+}
+
+TEST(TrackFileTypeTest, NeverRenamesOntoAnExistingFile) {
+  TempFolder dir;
+  dir.Write("ride.plt", "the user's other file");
+  const auto check = CheckTrackFileType(dir.Write("ride.gpx", Plt()));
+  EXPECT_EQ(check.type, TrackFileType::kPlt);
+  EXPECT_EQ(check.path, dir / "ride.gpx");
+  EXPECT_EQ(ReadFile(dir / "ride.plt"), "the user's other file");
+  CTrack t{AnalysisSettings{}};
+  EXPECT_TRUE(t.Load(dir / "ride.gpx"));
+  EXPECT_EQ(t.Count(), 3);
+}
+
+TEST(TrackFileTypeTest, ExtensionDifferingOnlyInCaseIsKept) {
+  TempFolder dir;
+  const auto check = CheckTrackFileType(dir.Write("RIDE.PLT", Plt()));
+  EXPECT_EQ(check.path, dir / "RIDE.PLT");
+  CTrack t{AnalysisSettings{}};
+  EXPECT_TRUE(t.Load(dir / "RIDE.PLT"));
+}
+
+TEST(TrackLoaderTest, LineEndsAndEmptyFiles) {
+  struct Case {
+    const char* name;
+    std::string content;
+    bool loads;
+  } cases[] = {
+      {"CR LF", Plt(), true},
+      {"LF only", Plt("\n"), true},
+      {"CR only", Plt("\r"), false},
+      {"empty", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir;
+    CTrack t{AnalysisSettings{}};
+    EXPECT_EQ(t.Load(dir.Write("a.plt", c.content)), c.loads);
+    EXPECT_EQ(t.Count(), c.loads ? 3 : 0);
+  }
+  CTrack t{AnalysisSettings{}};
+  EXPECT_FALSE(t.Load("/nonexistent/a.plt"));
+}
+
+TEST(TrackLoaderTest, AReusedTrackStartsFromCleanFlags) {
+  TempFolder dir;
+  std::string noTimes = Plt();
+  for (const char* t : {"45000.0", "45000.1", "45000.2"}) noTimes.replace(noTimes.find(t), 7, "");
+  CTrack t{AnalysisSettings{}};
+  ASSERT_TRUE(t.Load(dir.Write("a.plt", noTimes)));
+  EXPECT_TRUE(t.noTime);
+  ASSERT_TRUE(t.Load(dir.Write("b.plt", Plt())));
+  EXPECT_FALSE(t.noTime);
+}
+
+std::unique_ptr<CTrack> Segment(double lon0, int n, double t0) {
+  auto t = std::make_unique<CTrack>(AnalysisSettings{});
+  t->BeginLoad("seg", 0);
+  for (int i = 0; i < n; ++i) t->AddPoint(41.4, lon0 + i * 1e-4, 100, t0 + i / 86400.0, 0, 0, 0);
+  EXPECT_TRUE(t->FinishLoad());
+  return t;
+}
+
+TEST(TrackLoaderTest, AssemblyJoinsTracksThatContinueOneAnother) {
+  // Segments of 10 points 1e-4 degrees (about 8.4 m) apart; the third starts 1 km away.
+  TrackList list;
+  list.push_back(Segment(2.1, 10, 45000));
+  list.push_back(Segment(2.1010, 10, 45000.01));
+  list.push_back(Segment(2.1140, 10, 45000.02));
+  MarkerList waypoints;
+  auto w = std::make_unique<CFotos>();
+  w->easting = 0;
+  waypoints.push_back(std::move(w));
+  CTrack receiving{AnalysisSettings{}};
+  ASSERT_TRUE(receiving.AssembleTracks(list, waypoints));
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(receiving.Count(), 20);
+  EXPECT_EQ(list[1]->Count(), 10);
+  EXPECT_EQ(receiving.points.distance.size(), 20u);
+  EXPECT_TRUE(waypoints.empty());
+  TrackList empty;
+  EXPECT_FALSE(receiving.AssembleTracks(empty, waypoints));
+}
+
+TEST(TrackLoaderTest, JoinDistanceIsMeasuredAcrossDatums) {
+  auto previous = Segment(2.1, 5, 45000);
+  previous->Prepare();
+  auto next = Segment(2.1004, 5, 45000.01);
+  next->Prepare();
+  EXPECT_TRUE(CanJoinTracks(*previous, *next));
+  // The same coordinates read on European 1950 lie about 100 m away.
+  next->datum = "European 1950";
+  EXPECT_FALSE(CanJoinTracks(*previous, *next));
+}
+
+}  // namespace
+}  // namespace tessaro

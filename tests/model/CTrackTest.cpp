@@ -1,0 +1,254 @@
+#include "model/CTrack.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/Geodesy.h"
+#include "model/Statistics.h"
+#include "support/MessageCapture.h"
+
+namespace tessaro {
+namespace {
+
+constexpr double kSecond = 1.0 / kSecondsPerDay;
+
+// A straight eastward track near Barcelona, one point per `stepMetres`.
+void FillLine(CTrack& t, int n, double alt = 100, double t0 = 45000.0, double stepMetres = 10) {
+  t.BeginLoad("line", 0);
+  for (int i = 0; i < n; ++i) {
+    t.AddPoint(41.4, 2.1 + i * stepMetres / 83500.0, alt + i, t0 + i * kSecond, 0, 0, 0);
+  }
+  ASSERT_TRUE(t.FinishLoad());
+}
+
+TEST(CTrackTest, MissingAltitudesAndTimesSetBothFlags) {
+  CTrack t{AnalysisSettings{}};
+  t.BeginLoad("x", 0);
+  for (int i = 0; i < 3; ++i) t.AddPoint(41, 2 + i * 1e-4, kMissingValue, kMissingValue, 0, 0, 0);
+  ASSERT_TRUE(t.FinishLoad());
+  t.Prepare();
+  EXPECT_TRUE(t.noAltitude);
+  EXPECT_TRUE(t.noTime);
+  EXPECT_EQ(t.firstZone.View(), "31T");
+  EXPECT_TRUE(t.notPlt);
+}
+
+TEST(CTrackTest, OnePointIsNotKept) {
+  CTrack t{AnalysisSettings{}};
+  t.BeginLoad("x", 0);
+  t.AddPoint(41, 2, 100, 45000, 0, 0, 0);
+  EXPECT_FALSE(t.FinishLoad());
+  EXPECT_EQ(t.Count(), 0);
+}
+
+TEST(CTrackTest, AnInvalidFirstTimeClearsAllTimes) {
+  for (double first : {0.0, std::nan("")}) {
+    CTrack t{AnalysisSettings{}};
+    t.BeginLoad("x", 0);
+    t.AddPoint(41, 2, 1, first, 0, 0, 0);
+    t.AddPoint(41, 2.001, 1, 45000.1, 0, 0, 0);
+    ASSERT_TRUE(t.FinishLoad());
+    t.Prepare();
+    EXPECT_TRUE(t.noTime);
+    EXPECT_EQ(t.points.time, (std::vector<double>{0, 0}));
+  }
+}
+
+TEST(CTrackTest, SmallBackwardJitterAfterAForwardStepIsLeftAlone) {
+  CTrack t{AnalysisSettings{}};
+  t.BeginLoad("x", 0);
+  for (double time : {10.000, 10.001, 9.9995, 10.002}) t.AddPoint(41, 2, 1, time, 0, 0, 0);
+  ASSERT_TRUE(t.FinishLoad());
+  t.Prepare();
+  EXPECT_EQ(t.points.time, (std::vector<double>{10.000, 10.001, 9.9995, 10.002}));
+  EXPECT_FALSE(t.noTime);
+}
+
+// Times at 1 Hz, broken the ways real files are broken.
+struct TimePattern {
+  const char* name;
+  std::vector<double> seconds;
+};
+
+std::vector<double> OneHertz(int n) {
+  std::vector<double> s(n);
+  for (int i = 0; i < n; ++i) s[i] = i;
+  return s;
+}
+
+std::vector<TimePattern> BrokenClocks() {
+  std::vector<TimePattern> cases;
+  auto wildAhead = OneHertz(100);
+  wildAhead[40] += 1e9;
+  cases.push_back({"one wild time ahead", wildAhead});
+  auto wildBehind = OneHertz(100);
+  wildBehind[40] -= 1e9;
+  cases.push_back({"one wild time behind", wildBehind});
+  auto setBack = OneHertz(3 * 3600);
+  for (size_t i = setBack.size() / 2; i < setBack.size(); ++i) setBack[i] -= 3600;
+  cases.push_back({"clock set back an hour half way through three", setBack});
+  auto jitter = OneHertz(1000);
+  for (int i = 3; i < 1000; i += 7) jitter[i] -= 1.4;
+  cases.push_back({"1 Hz jitter backwards", jitter});
+  return cases;
+}
+
+TEST(CTrackTest, TimeRepairStaysWithinTheFilesOwnSteps) {
+  for (const auto& pattern : BrokenClocks()) {
+    SCOPED_TRACE(pattern.name);
+    CTrack t{AnalysisSettings{}};
+    t.BeginLoad("x", 0);
+    for (double s : pattern.seconds) t.AddPoint(41, 2, 1, 45000 + s * kSecond, 0, 0, 0);
+    ASSERT_TRUE(t.FinishLoad());
+    const std::vector<double> before = t.points.time;
+    double longestForward = 0;
+    for (size_t i = 1; i < before.size(); ++i) {
+      longestForward = std::max(longestForward, before[i] - before[i - 1]);
+    }
+    t.Prepare();
+    const std::vector<double>& after = t.points.time;
+    EXPECT_FALSE(t.noTime);
+    for (size_t i = 1; i < after.size(); ++i) {
+      EXPECT_LE(after[i] - after[i - 1], longestForward) << "step " << i;
+    }
+    const auto [lo, hi] = std::minmax_element(after.begin(), after.end());
+    EXPECT_LE(*hi - *lo, before.back() - before.front() + 1e-9);
+  }
+}
+
+TEST(CTrackTest, UsUnitsConvertAltitudesOnceHoweverOftenPrepared) {
+  AnalysisSettings us;
+  us.usUnits = true;
+  CTrack t{us};
+  FillLine(t, 3, 100);
+  t.Prepare();
+  t.Prepare();
+  EXPECT_DOUBLE_EQ(t.points.altitude[0], 100 * kFeetPerMetre);
+  EXPECT_DOUBLE_EQ(t.points.altitudeFeet[0], 100 * kFeetPerMetre);
+}
+
+TEST(CTrackTest, SensorGapsRepeatTheLastReading) {
+  CTrack t{AnalysisSettings{}};
+  t.BeginLoad("x", 0);
+  const double pulse[] = {0, 120, 0, 140, 0};
+  for (int i = 0; i < 5; ++i) t.AddPoint(41, 2 + i * 1e-4, 1, 45000 + i * kSecond, 0, pulse[i], 0);
+  ASSERT_TRUE(t.FinishLoad());
+  t.Prepare();
+  EXPECT_EQ(t.points.heartRate, (std::vector<double>{0, 120, 120, 140, 140}));
+  EXPECT_EQ(t.heartRate.count, 2);
+  EXPECT_DOUBLE_EQ(t.heartRate.mean, 130);
+  EXPECT_DOUBLE_EQ(t.heartRate.maximum, 140);
+  EXPECT_DOUBLE_EQ(t.heartRate.minimum, 120);
+  EXPECT_TRUE(t.points.temperature.empty());
+  EXPECT_EQ(t.temperature.count, 0);
+}
+
+TEST(CTrackTest, UnknownDatumIsWgs84AndReportedOnce) {
+  testing::MessageCapture capture;
+  CTrack t{AnalysisSettings{}};
+  FillLine(t, 50);
+  t.datum = "Nowhere 1900";
+  t.Prepare();
+  EXPECT_EQ(capture.Messages(), (std::vector<std::string>{"Datum no trobat"}));
+  const UtmPosition wgs = LatLonToUtm(kWgs84Ellipsoid, 41.4, 2.1);
+  EXPECT_DOUBLE_EQ(t.points.easting[0], wgs.easting);
+}
+
+// A marker due north of point `index` of a FillLine track, `metres` away.
+std::unique_ptr<CFotos> MarkerNear(const CTrack& t, size_t index, double metres) {
+  auto m = std::make_unique<CFotos>();
+  m->easting = t.points.easting[index];
+  m->northing = t.points.northing[index] + metres;
+  return m;
+}
+
+TEST(CTrackTest, PlacementScoresWholeMetresWithinTheLimit) {
+  struct Case {
+    double metres;
+    bool placed;
+  } cases[] = {{49.0, true}, {49.5, false}, {60.0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.metres);
+    CTrack t{AnalysisSettings{}};
+    FillLine(t, 20, 100, 45000, 100);
+    t.Prepare();
+    ComputeStatistics(t);
+    t.markers.push_back(MarkerNear(t, 10, c.metres));
+    t.PlaceMarkers(t.MarkerLimit());
+    ASSERT_EQ(t.markers.size(), c.placed ? 1u : 0u);
+    if (c.placed) {
+      EXPECT_DOUBLE_EQ(t.markers[0]->distance, t.points.distance[10]);
+      EXPECT_DOUBLE_EQ(t.markers[0]->altitude, t.points.altitude[10]);
+      EXPECT_DOUBLE_EQ(t.markers[0]->pointTime, t.points.time[10]);
+      EXPECT_EQ(t.markers[0]->copyCount, 1);
+    }
+  }
+}
+
+TEST(CTrackTest, PlacementTieGoesToTheEarlierPoint) {
+  CTrack t{AnalysisSettings{}};
+  FillLine(t, 5, 100, 45000, 100);
+  t.Prepare();
+  ComputeStatistics(t);
+  // Half way between points 1 and 2, a few metres off the line.
+  auto m = std::make_unique<CFotos>();
+  m->easting = (t.points.easting[1] + t.points.easting[2]) / 2;
+  m->northing = (t.points.northing[1] + t.points.northing[2]) / 2 + 3;
+  t.markers.push_back(std::move(m));
+  t.PlaceMarkers(-1);
+  ASSERT_EQ(t.markers.size(), 1u);
+  EXPECT_DOUBLE_EQ(t.markers[0]->distance, t.points.distance[1]);
+}
+
+TEST(CTrackTest, AppendShiftsDatumAndDropsSeriesTheFirstTrackLacks) {
+  CTrack first{AnalysisSettings{}};
+  FillLine(first, 10);
+  first.Prepare();
+  ComputeStatistics(first);
+  CTrack second{AnalysisSettings{}};
+  second.BeginLoad("second", 0);
+  for (int i = 0; i < 10; ++i) second.AddPoint(41.41, 2.2 + i * 1e-4, 100, 45001 + i * kSecond, 0, 130, 0);
+  ASSERT_TRUE(second.FinishLoad());
+  second.datum = "European 1950";
+  second.Prepare();
+  ComputeStatistics(second);
+
+  ASSERT_TRUE(first.AppendTrack(second));
+  ASSERT_EQ(first.Count(), 20);
+  const LatLon shifted = ConvertDatum(41.41, 2.2, "European 1950", "WGS 84");
+  EXPECT_NEAR(first.points.latitude[10], shifted.lat, 1e-7);
+  EXPECT_NEAR(first.points.longitude[10], shifted.lon, 1e-7);
+  EXPECT_EQ(first.heartRate.count, 0);
+  EXPECT_TRUE(first.points.heartRate.empty());
+  EXPECT_EQ(first.points.distance.size(), 20u);
+  EXPECT_EQ(second.Count(), 10);
+}
+
+TEST(CTrackTest, AppendWithoutTimesOnOneSideLeavesNoTimes) {
+  CTrack first{AnalysisSettings{}};
+  FillLine(first, 5, 100, kMissingValue);
+  first.Prepare();
+  CTrack second{AnalysisSettings{}};
+  FillLine(second, 5);
+  second.Prepare();
+  ASSERT_TRUE(first.AppendTrack(second));
+  EXPECT_TRUE(first.noTime);
+  EXPECT_FALSE(first.AppendTrack(CTrack{AnalysisSettings{}}));
+}
+
+TEST(CTrackTest, NegateAltitudesTurnsAscentIntoDescent) {
+  CTrack t{AnalysisSettings{}};
+  FillLine(t, 50);
+  t.Prepare();
+  ComputeStatistics(t);
+  const double ascent = t.stats.ascent;
+  ASSERT_GT(ascent, 0);
+  t.NegateAltitudes();
+  EXPECT_DOUBLE_EQ(t.stats.descent, ascent);
+  EXPECT_DOUBLE_EQ(t.stats.maxAlt, -100);
+}
+
+}  // namespace
+}  // namespace tessaro
