@@ -17,9 +17,14 @@ namespace {
 constexpr size_t kPoints = 1'000'000;
 constexpr double kStartUnixSeconds = 1.6e9;
 
-// A ride of ~5 m steps at 1 Hz over rolling hills, in one zone. `stepMetres` and
-// `secondsPerPoint` stretch it into the pathological shapes.
-std::unique_ptr<CTrack> MakeRide(double stepMetres, double secondsPerPoint) {
+struct RideShape {
+  double stepMetres;
+  double secondsPerPoint;
+  double reliefScale;  // 1: rolling hills of a few hundred metres; 0: flat
+};
+
+// A wandering ride in one zone; its steps, clock and hills follow `shape`.
+std::unique_ptr<CTrack> MakeRide(const RideShape& shape) {
   auto track = std::make_unique<CTrack>(AnalysisSettings{});
   TrackPoints& p = track->points;
   p.latitude.assign(kPoints, 40.0);
@@ -37,11 +42,12 @@ std::unique_ptr<CTrack> MakeRide(double stepMetres, double secondsPerPoint) {
     const double x = static_cast<double>(i);
     p.easting[i] = east;
     p.northing[i] = north;
-    p.altitude[i] = 800 + 300 * std::sin(x / 20000) + 40 * std::sin(x / 700) + noise(rng);
-    p.time[i] = DayFromUnix(kStartUnixSeconds + x * secondsPerPoint);
+    const double relief = 300 * std::sin(x / 20000) + 40 * std::sin(x / 700) + noise(rng);
+    p.altitude[i] = 800 + shape.reliefScale * relief;
+    p.time[i] = DayFromUnix(kStartUnixSeconds + x * shape.secondsPerPoint);
     heading += turn(rng);
-    east += stepMetres * std::cos(heading);
-    north += stepMetres * std::sin(heading);
+    east += shape.stepMetres * std::cos(heading);
+    north += shape.stepMetres * std::sin(heading);
   }
   return track;
 }
@@ -52,22 +58,25 @@ void Run(benchmark::State& state, CTrack& track) {
     benchmark::DoNotOptimize(track.stats);
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kPoints));
+  // Shows that the pathological shapes are what they claim.
+  state.counters["metres"] = track.points.distance.back();
+  state.counters["seconds"] = track.stats.totalTime;
 }
 
 void BM_OrdinaryRide(benchmark::State& state) {
-  auto track = MakeRide(5.0, 1.0);
+  auto track = MakeRide({5.0, 1.0, 1.0});
   Run(state, *track);
 }
 
-// 1,000,000 steps of 0.2 mm: 200 m in all, below the 300 m gradient span.
+// 1,000,000 flat steps of 0.2 mm: 200 m in all, below the 300 m gradient span.
 void BM_PointsWithinGradientSpan(benchmark::State& state) {
-  auto track = MakeRide(0.0002, 1.0);
+  auto track = MakeRide({0.0002, 1.0, 0.0});
   Run(state, *track);
 }
 
 // Five seconds in all, below the 6 s maximum-speed span.
 void BM_ClockWithinSpeedSpan(benchmark::State& state) {
-  auto track = MakeRide(5.0, 5.0 / kPoints);
+  auto track = MakeRide({5.0, 5.0 / kPoints, 1.0});
   Run(state, *track);
 }
 

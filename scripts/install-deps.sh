@@ -7,6 +7,9 @@ packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   proj-bin
+  libpng-dev zlib1g-dev
+  qt6-base-dev libgl-dev
+  fonts-liberation
 )
 
 missing=()

@@ -242,7 +242,7 @@ bool XmlParser::Fail(size_t offset, std::string_view text) {
 
 std::string XmlParser::Located(std::string_view prefix, size_t offset, std::string_view text) {
   char digits[24];
-  const char* end = std::to_chars(std::begin(digits), std::end(digits), LineAt(offset)).ptr;
+  char* end = std::to_chars(std::begin(digits), std::end(digits), LineAt(offset)).ptr;
   std::string message(prefix);
   message.append(digits, end);
   message.append(text);
@@ -256,9 +256,9 @@ size_t XmlParser::LineAt(size_t offset) {
     countedOffset_ = 0;
     countedLine_ = 1;
   }
-  countedLine_ += static_cast<size_t>(
-      std::count(text_.begin() + static_cast<std::ptrdiff_t>(countedOffset_),
-                 text_.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+  size_t lineFeeds = 0;  // a plain loop: the compiler vectorises it, the file may be huge
+  for (size_t i = countedOffset_; i < offset; ++i) lineFeeds += text_[i] == '\n';
+  countedLine_ += lineFeeds;
   countedOffset_ = offset;
   return countedLine_;
 }

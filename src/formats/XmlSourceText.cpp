@@ -23,13 +23,11 @@ constexpr size_t kDeclarationReach = 1024;
 using CodePage = std::array<char32_t, 256>;
 
 struct Bytes {
-  std::unique_ptr<char[]> data;
+  XmlLargeArray<char> data;
   size_t size = 0;
 };
 
-std::unique_ptr<char[]> AllocateBytes(size_t size) {
-  return std::make_unique_for_overwrite<char[]>(size == 0 ? 1 : size);
-}
+XmlLargeArray<char> AllocateBytes(size_t size) { return MakeXmlLargeArray<char>(size); }
 
 class FileDescriptor {
  public:

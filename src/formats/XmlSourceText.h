@@ -9,6 +9,8 @@
 #include <memory>
 #include <string_view>
 
+#include "formats/XmlMemory.h"
+
 namespace tessaro {
 
 enum class XmlSourceStatus { Loaded, NotFound, TooLarge };
@@ -30,7 +32,7 @@ class XmlSourceText {
   size_t Start() const { return start_; }
 
  private:
-  std::unique_ptr<char[]> bytes_;
+  XmlLargeArray<char> bytes_;
   size_t size_ = 0;
   size_t start_ = 0;
 };

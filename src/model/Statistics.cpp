@@ -166,10 +166,10 @@ void SearchGradients(const std::vector<double>& distance, const std::vector<doub
 }
 
 // The points after a start point whose time is above every earlier time after that start,
-// nearest last. The first point of a window to reach a duration is always one of them,
-// because a window's duration grows with its end's time; so is the answer for a clock
-// that steps back. Starts are taken from the last to the first: a new start's successor
-// replaces every kept point that is no later.
+// nearest last. A window ends at the first point whose time completes the duration; an
+// earlier point with a time at least as high would have completed it first, so that end is
+// always one of these records, even when the clock steps back. Starts are taken from the
+// last to the first: each start's successor drops every kept point whose time it reaches.
 class TimeRecords {
  public:
   explicit TimeRecords(const std::vector<double>& time) : time_(time) {}
@@ -191,8 +191,7 @@ class TimeRecords {
       if (reachedAt(records_[probe])) {
         const auto firstFailing =
             std::partition_point(records_.begin() + static_cast<std::ptrdiff_t>(probe) + 1,
-                                 records_.begin() + static_cast<std::ptrdiff_t>(bound),
-                                 reachedAt);
+                                 records_.begin() + static_cast<std::ptrdiff_t>(bound), reachedAt);
         return *(firstFailing - 1);
       }
       bound = probe;
@@ -243,8 +242,7 @@ void FillAltitudeFigures(const CTrack& track, TrackStatistics& s) {
   }
   s.meanPosGrad = RatioOrZero(s.ascent, s.ascentDist) * kPercent;
   s.meanNegGrad = RatioOrZero(s.descent, s.descentDist) * kPercent;
-  SearchGradients(track.points.distance, track.points.altitude,
-                  track.settings.gradientMinSpan, s);
+  SearchGradients(track.points.distance, track.points.altitude, track.settings.gradientMinSpan, s);
 }
 
 void FillTimeFigures(const CTrack& track, TrackStatistics& s) {
@@ -259,8 +257,7 @@ void FillTimeFigures(const CTrack& track, TrackStatistics& s) {
   s.maxSpeedIndex = fastest.index;
   s.totalTime = (time.back() - time.front()) * kSecondsPerDay;
   s.avgSpeed = KmhFromMetresPerSecond(RatioOrZero(speedDistance, s.totalTime));
-  s.movingSpeed =
-      KmhFromMetresPerSecond(RatioOrZero(speedDistance, s.totalTime - s.stoppedTime));
+  s.movingSpeed = KmhFromMetresPerSecond(RatioOrZero(speedDistance, s.totalTime - s.stoppedTime));
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ namespace tessaro {
 // Altitudes are taken in the track's unit (metres, or feet with US units), times as day
 // numbers. A quotient over nothing (a mean over zero distance or zero time) is stored as
 // 0. A track of fewer than two points gets an empty record and zero distances.
-// Cost O(n log n) at worst, O(n) for tracks whose clock runs forward; the gradient
-// search is O(n) whatever the point density.
+// Cost: O(n) for the gradient search whatever the point density; the speed search pays
+// O(log k) per point, k being the points in its window, so O(n log n) at worst.
 void ComputeStatistics(CTrack& track);
 
 }  // namespace tessaro

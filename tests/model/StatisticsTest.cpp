@@ -104,15 +104,15 @@ TEST(StatisticsTest, AltitudeExtremesAndDistances) {
 // Stops are steps slower than the stop speed; a step without duration is moving. One
 // step per tick.
 const std::vector<Point> kStopAndGo = {
-    {0, 0, 0, 0},                  //
-    {13500, 0, 0, 1 * kTick},      // 10 m/s
-    {13500, 0, 0, 2 * kTick},      // stop 1
-    {13510, 0, 0, 2 * kTick},      // no duration: moving
-    {13510, 0, 0, 3 * kTick},      // stop 2
-    {13510, 0, 0, 3 * kTick},      // no duration, no movement: moving
-    {13645, 0, 0, 4 * kTick},      // 0.1 m/s: stop 3
-    {27145, 0, 0, 5 * kTick},      // 10 m/s
-    {27820, 0, 0, 6 * kTick},      // 0.5 m/s exactly: moving
+    {0, 0, 0, 0},              //
+    {13500, 0, 0, 1 * kTick},  // 10 m/s
+    {13500, 0, 0, 2 * kTick},  // stop 1
+    {13510, 0, 0, 2 * kTick},  // no duration: moving
+    {13510, 0, 0, 3 * kTick},  // stop 2
+    {13510, 0, 0, 3 * kTick},  // no duration, no movement: moving
+    {13645, 0, 0, 4 * kTick},  // 0.1 m/s: stop 3
+    {27145, 0, 0, 5 * kTick},  // 10 m/s
+    {27820, 0, 0, 6 * kTick},  // 0.5 m/s exactly: moving
 };
 
 TEST(StatisticsTest, StopsAndSpeeds) {
@@ -131,8 +131,8 @@ TEST(StatisticsTest, TrackWithoutTimesHasNoStopsOrSpeeds) {
   ComputeStatistics(*track);
   const TrackStatistics& s = track->stats;
   EXPECT_EQ(s.stops, 0);
-  for (double v : {s.stoppedTime, s.totalTime, s.ascentTime, s.descentTime, s.maxSpeed,
-                   s.avgSpeed, s.movingSpeed, s.meanAscentSpeed, s.meanDescentSpeed}) {
+  for (double v : {s.stoppedTime, s.totalTime, s.ascentTime, s.descentTime, s.maxSpeed, s.avgSpeed,
+                   s.movingSpeed, s.meanAscentSpeed, s.meanDescentSpeed}) {
     EXPECT_EQ(v, 0);
   }
   EXPECT_EQ(s.maxSpeedIndex, 0);
@@ -177,7 +177,8 @@ TEST(StatisticsTest, StepAcrossZonesIsMeasuredInTheLaterZone) {
   ComputeStatistics(track);
   const auto moved = LatLonToUtmInZone(kWgs84Ellipsoid, p.latitude[0], p.longitude[0], p.zone[1]);
   ASSERT_TRUE(moved);
-  const double expected = std::hypot(p.easting[1] - moved->easting, p.northing[1] - moved->northing);
+  const double expected =
+      std::hypot(p.easting[1] - moved->easting, p.northing[1] - moved->northing);
   EXPECT_DOUBLE_EQ(track.stats.dist2d, expected);
   EXPECT_NEAR(track.stats.dist2d, 85.4, 0.5);  // 0.001 degrees of longitude at 40 degrees
 }
@@ -291,8 +292,7 @@ TEST(StatisticsTest, TrackWithoutAltitudes) {
   const TrackStatistics& s = track->stats;
   EXPECT_DOUBLE_EQ(s.maxAlt, 100);
   EXPECT_DOUBLE_EQ(s.minAlt, 0);
-  for (double v : {s.ascent, s.descent, s.meanPosGrad, s.meanNegGrad, s.maxPosGrad,
-                   s.maxNegGrad}) {
+  for (double v : {s.ascent, s.descent, s.meanPosGrad, s.meanNegGrad, s.maxPosGrad, s.maxNegGrad}) {
     EXPECT_EQ(v, 0);
   }
 }

@@ -1,0 +1,130 @@
+#include "formats/CXXMLFile.h"
+
+#include <unordered_map>
+
+#include "formats/XmlParser.h"
+#include "formats/XmlSyntax.h"
+
+namespace tessaro {
+namespace {
+
+constexpr std::string_view kFileNotFound = "Error: File not found.";
+constexpr std::string_view kFileTooLarge = "Error: File too large.";
+
+std::string_view LocalNameOf(std::string_view name) {
+  const size_t colon = name.rfind(':');
+  return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+// Calls take(span) for every attribute of the start tag of `element`, in file order.
+template <typename Take>
+void ScanAttributes(const XmlTree& tree, uint32_t element, const std::string_view name, Take take) {
+  if (element == XmlTree::kRoot) return;
+  const std::string_view source = tree.Source();
+  XmlStartTagScanner scanner(source, static_cast<size_t>(name.data() - source.data()) + name.size());
+  XmlAttributeSpan span;
+  while (scanner.Next(span) == XmlTagStep::Attribute) take(span);
+}
+
+}  // namespace
+
+XmlPartKind CElementPart::Kind() const {
+  if (leadingSpace_) return XmlPartKind::Text;
+  switch (tree_->Kind(node_)) {
+    case XmlNodeKind::Element:
+      return XmlPartKind::Element;
+    case XmlNodeKind::Comment:
+      return XmlPartKind::Comment;
+    case XmlNodeKind::Text:
+    case XmlNodeKind::Section:
+      break;
+  }
+  return XmlPartKind::Text;
+}
+
+std::string_view CElementPart::Text() const {
+  return leadingSpace_ ? tree_->LeadingSpace(node_) : tree_->PartText(node_);
+}
+
+std::optional<CElement> CElementPart::AsElement() const {
+  if (!IsElement()) return std::nullopt;
+  return CElement(tree_, node_);
+}
+
+std::string_view CElement::LocalName() const { return LocalNameOf(Name()); }
+
+std::optional<std::string_view> CElement::Attribute(std::string_view name) const {
+  std::optional<std::string_view> value;
+  ScanAttributes(*tree_, node_, Name(), [&](const XmlAttributeSpan& span) {
+    if (span.name == name) value = tree_->AttributeValue(span.rawValue);
+  });
+  return value;
+}
+
+std::vector<XmlAttribute> CElement::Attributes() const {
+  std::vector<XmlAttribute> attributes;
+  std::unordered_map<std::string_view, size_t> indexByName;
+  ScanAttributes(*tree_, node_, Name(), [&](const XmlAttributeSpan& span) {
+    const XmlAttribute attribute{span.name, tree_->AttributeValue(span.rawValue)};
+    const auto [found, added] = indexByName.try_emplace(span.name, attributes.size());
+    if (added) {
+      attributes.push_back(attribute);
+    } else {
+      attributes[found->second] = attribute;
+    }
+  });
+  return attributes;
+}
+
+std::optional<CElement> CElement::FirstChildElement(std::string_view name) const {
+  for (CElement child : ChildElements()) {
+    if (child.Name() == name) return child;
+  }
+  return std::nullopt;
+}
+
+std::optional<CElement> CElement::FirstChildElementByLocalName(std::string_view localName) const {
+  for (CElement child : ChildElements()) {
+    if (child.LocalName() == localName) return child;
+  }
+  return std::nullopt;
+}
+
+std::optional<CElement> CElement::FindDescendantByLocalName(std::string_view localName) const {
+  std::optional<CElement> found;
+  VisitDescendants([&](const CElement& element) {
+    if (!found && element.LocalName() == localName) found = element;
+    return !found;
+  });
+  return found;
+}
+
+CXXMLFile::CXXMLFile(std::filesystem::path path) : path_(std::move(path)) {}
+
+XmlParseResult CXXMLFile::Parse() {
+  messages_.clear();
+  tree_.Reset({});  // the old tree goes before the new file comes in
+  XmlSourceText source;
+  const XmlSourceStatus status = source.Load(path_);
+  if (status != XmlSourceStatus::Loaded) {
+    messages_.emplace_back(status == XmlSourceStatus::TooLarge ? kFileTooLarge : kFileNotFound);
+    return {false, 0, messages_.back()};
+  }
+  tree_.Reset(std::move(source));
+  return XmlParser(tree_, messages_).Run();
+}
+
+// Whitespace folded before a child always contains whitespace and is never the last part,
+// so only the children's own nodes need looking at.
+std::string_view CXXMLFile::GetElementText(const CElement& element) {
+  const XmlTree& tree = *element.tree_;
+  const uint32_t end = tree.SubtreeEnd(element.node_);
+  std::string_view text;
+  for (uint32_t child = element.node_ + 1; child < end; child = tree.SubtreeEnd(child)) {
+    text = tree.PartText(child);
+    if (!ContainsXmlSpace(text)) break;
+  }
+  return text;
+}
+
+}  // namespace tessaro
