@@ -1,13 +1,31 @@
 #pragma once
-// What the program does when started from a shell with options.
+// What the program does when started from a shell with a one-shot command line.
 
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "app/CPersonalCommandLine.h"
+
 namespace tessaro {
 
-// Runs the command line `args` (without the program name); returns the exit status.
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+class CTrack;
+
+// Services the core cannot give itself (they need the user interface toolkit).
+struct CommandLineServices {
+  // Renders the loaded track's profile to a PNG file of the given size (none: the
+  // configured one); false when it could not be written.
+  std::function<bool(CTrack& track, const std::filesystem::path& png,
+                     std::optional<ImageSize> size)>
+      renderPng;
+};
+
+// Runs a one-shot command line and returns the exit status; std::nullopt when the
+// arguments ask for the interactive program instead.
+std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ostream& out,
+                                  std::ostream& err, const CommandLineServices& services = {});
 
 }  // namespace tessaro

@@ -8,6 +8,7 @@
 
 #include "formats/CStdioFileEx.h"
 #include "formats/NumberText.h"
+#include "formats/TrkFile.h"
 #include "model/CTrack.h"
 #include "model/Geodesy.h"
 #include "model/UserMessages.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr int kCannotOpenMessage = 62461;
 constexpr int kUnknownTypeMessage = 62463;
 constexpr std::string_view kWptSignature = "OziExplorer Waypoint File";
+// First-line letters of a CompeGPS waypoint file.
+constexpr std::string_view kCompeGpsHeaderLetters = "GUB";
 constexpr std::string_view kWptFirstLine = "OziExplorer Waypoint File Version 1.1";
 constexpr std::string_view kCrLf = "\r\n";
 constexpr double kMetresPerFoot = 0.3048;
@@ -110,6 +113,12 @@ bool ReadWaypointFile(CTrack& track, const std::filesystem::path& path) {
   }
   std::string line;
   if (!file.ReadString(line) || line.find(kWptSignature) == std::string::npos) {
+    if (!line.empty() && kCompeGpsHeaderLetters.find(line.front()) != std::string_view::npos) {
+      file.Close();
+      if (ReadCompeGpsWaypointFile(track, path)) return true;
+      ReportMessage(kCannotOpenMessage);
+      return false;
+    }
     ReportMessage(kUnknownTypeMessage);
     return false;
   }

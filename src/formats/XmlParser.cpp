@@ -47,6 +47,19 @@ bool IsEmptyElement(std::string_view name) {
   return false;
 }
 
+// Counts in blocks of at most 255 bytes, so that the compiler can count in vector bytes:
+// the text may be hundreds of megabytes long.
+size_t CountLineFeeds(std::string_view text) {
+  size_t count = 0;
+  for (size_t block = 0; block < text.size(); block += 255) {
+    const size_t end = std::min(text.size(), block + 255);
+    unsigned char inBlock = 0;
+    for (size_t i = block; i < end; ++i) inBlock = static_cast<unsigned char>(inBlock + (text[i] == '\n'));
+    count += inBlock;
+  }
+  return count;
+}
+
 bool IsSpaceOnly(std::string_view text) {
   for (char c : text) {
     if (!IsXmlSpace(c)) return false;
@@ -57,7 +70,7 @@ bool IsSpaceOnly(std::string_view text) {
 }  // namespace
 
 XmlParser::XmlParser(XmlTree& tree, std::vector<std::string>& messages)
-    : tree_(tree), messages_(messages), text_(tree.Source()), open_{XmlTree::kRoot} {}
+    : tree_(tree), messages_(messages), text_(tree.Source()), open_{{XmlTree::kRoot, XmlTree::kRootName}} {}
 
 XmlParseResult XmlParser::Run() {
   size_t position = tree_.SourceStart();
@@ -99,11 +112,20 @@ bool XmlParser::Step(size_t& position) {
 
 XmlParser::Construct XmlParser::Classify(size_t tagStart) const {
   if (tagStart + 1 >= text_.size()) return Construct::TagAtEnd;
-  const std::string_view rest = text_.substr(tagStart + 1);
-  if (rest.starts_with(kCommentOpen)) return Construct::Comment;
-  if (rest.starts_with(kSectionOpen)) return Construct::Section;
-  if (rest[0] == '?') return Construct::Instruction;
-  if (rest[0] == '/') return Construct::EndTag;
+  switch (text_[tagStart + 1]) {
+    case '/':
+      return Construct::EndTag;
+    case '?':
+      return Construct::Instruction;
+    case '!': {
+      const std::string_view rest = text_.substr(tagStart + 1);
+      if (rest.starts_with(kCommentOpen)) return Construct::Comment;
+      if (rest.starts_with(kSectionOpen)) return Construct::Section;
+      break;
+    }
+    default:
+      break;
+  }
   return Construct::StartTag;
 }
 
@@ -167,7 +189,7 @@ bool XmlParser::TakeEndTag(size_t tagStart, size_t& position) {
   const auto closeOffset = static_cast<size_t>(close - text_.data());
   if (open_.empty()) return Fail(tagStart, kClosingWithoutTag);
   const std::string_view name = TrimXmlSpace(text_.substr(nameStart, closeOffset - nameStart));
-  if (name != tree_.PartText(open_.back())) return Fail(tagStart, kClosingDiffers);
+  if (name != open_.back().name) return Fail(tagStart, kClosingDiffers);
   CloseCurrent();
   position = closeOffset + 1;
   return true;
@@ -178,8 +200,8 @@ bool XmlParser::TakeStartTag(size_t tagStart, bool leadingSpace, size_t& positio
   if (!ScanElementName(text_, tagStart, name)) return Fail(text_.size(), kUnexpectedEnd);
   if (!HasRoom(tagStart)) return false;
   // Parts after the root's own end tag go back into the root: it is the only place for them.
-  if (open_.empty()) open_.push_back(XmlTree::kRoot);
-  open_.push_back(tree_.AddElement(static_cast<uint32_t>(tagStart), leadingSpace));
+  if (open_.empty()) open_.push_back({XmlTree::kRoot, XmlTree::kRootName});
+  open_.push_back({tree_.AddElement(static_cast<uint32_t>(tagStart), leadingSpace), name});
   return ReadAttributes(Offset(name) + name.size(), name, position);
 }
 
@@ -214,7 +236,7 @@ bool XmlParser::HasRoom(size_t offset) {
 }
 
 void XmlParser::CloseCurrent() {
-  tree_.CloseElement(open_.back());
+  tree_.CloseElement(open_.back().node);
   open_.pop_back();
 }
 
@@ -256,9 +278,7 @@ size_t XmlParser::LineAt(size_t offset) {
     countedOffset_ = 0;
     countedLine_ = 1;
   }
-  size_t lineFeeds = 0;  // a plain loop: the compiler vectorises it, the file may be huge
-  for (size_t i = countedOffset_; i < offset; ++i) lineFeeds += text_[i] == '\n';
-  countedLine_ += lineFeeds;
+  countedLine_ += CountLineFeeds(text_.substr(countedOffset_, offset - countedOffset_));
   countedOffset_ = offset;
   return countedLine_;
 }

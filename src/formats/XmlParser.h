@@ -45,7 +45,12 @@ class XmlParser {
   XmlTree& tree_;
   std::vector<std::string>& messages_;
   std::string_view text_;
-  std::vector<uint32_t> open_;  // open elements, the current one last; empty once the root closed
+  struct OpenElement {
+    uint32_t node;
+    std::string_view name;
+  };
+
+  std::vector<OpenElement> open_;  // the current element last; empty once the root has closed
   XmlParseResult result_;
   size_t countedOffset_ = 0;  // line numbers are counted forward from here
   size_t countedLine_ = 1;

@@ -23,11 +23,13 @@ constexpr size_t kDeclarationReach = 1024;
 using CodePage = std::array<char32_t, 256>;
 
 struct Bytes {
-  XmlLargeArray<char> data;
+  std::unique_ptr<char[]> data;
   size_t size = 0;
 };
 
-XmlLargeArray<char> AllocateBytes(size_t size) { return MakeXmlLargeArray<char>(size); }
+std::unique_ptr<char[]> AllocateBytes(size_t size) {
+  return std::make_unique_for_overwrite<char[]>(size == 0 ? 1 : size);
+}
 
 class FileDescriptor {
  public:

@@ -9,8 +9,6 @@
 #include <memory>
 #include <string_view>
 
-#include "formats/XmlMemory.h"
-
 namespace tessaro {
 
 enum class XmlSourceStatus { Loaded, NotFound, TooLarge };
@@ -32,7 +30,7 @@ class XmlSourceText {
   size_t Start() const { return start_; }
 
  private:
-  XmlLargeArray<char> bytes_;
+  std::unique_ptr<char[]> bytes_;
   size_t size_ = 0;
   size_t start_ = 0;
 };

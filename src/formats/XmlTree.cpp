@@ -36,7 +36,7 @@ void XmlTree::Reset(XmlSourceText source) {
 }
 
 uint32_t XmlTree::AddNode(uint32_t position, XmlNodeKind kind, uint32_t flags) {
-  if ((count_ & kChunkMask) == 0) chunks_.push_back(MakeXmlLargeArray<Node>(kChunkSize));
+  if ((count_ & kChunkMask) == 0) chunks_.push_back(std::make_unique_for_overwrite<Node[]>(kChunkSize));
   At(count_) = {position, static_cast<uint32_t>(kind) << kKindShift | flags};
   return count_++;
 }

@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "formats/XmlMemory.h"
 #include "formats/XmlSourceText.h"
 
 namespace tessaro {
@@ -91,7 +90,7 @@ class XmlTree {
 
   XmlSourceText source_;
   // Fixed-size chunks: the tree grows without ever moving (and so doubling) its nodes.
-  std::vector<XmlLargeArray<Node>> chunks_;
+  std::vector<std::unique_ptr<Node[]>> chunks_;
   uint32_t count_ = 0;
   std::vector<Decoded> decoded_;  // sorted by position, as the parser adds them
   std::vector<std::unique_ptr<char[]>> arenaBlocks_;

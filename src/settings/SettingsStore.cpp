@@ -165,11 +165,15 @@ std::optional<SettingsStore::Value> SettingsStore::Find(std::string_view section
   return keyIt->second;
 }
 
-bool SettingsStore::Write(std::string_view section, std::string_view key, Value value) {
-  if (!IsValidName(section) || !IsValidName(key)) return false;
+bool SettingsStore::Apply(const SettingsChanges& changes) {
+  for (const SettingsChanges::Change& change : changes.List()) {
+    if (!IsValidName(change.section) || !IsValidName(change.key)) return false;
+  }
   std::lock_guard lock(mutex_);
   Sections updated = ReadFile(file_).value_or(sections_);
-  updated[std::string(section)].insert_or_assign(std::string(key), std::move(value));
+  for (const SettingsChanges::Change& change : changes.List()) {
+    updated[change.section].insert_or_assign(change.key, change.value);
+  }
   if (!SaveFile(file_, updated)) return false;
   sections_ = std::move(updated);
   return true;
@@ -198,17 +202,17 @@ std::optional<std::vector<std::uint8_t>> SettingsStore::GetProfileBinary(
 }
 
 bool SettingsStore::WriteProfileInt(std::string_view section, std::string_view key, int value) {
-  return Write(section, key, value);
+  return Apply(SettingsChanges().WriteProfileInt(section, key, value));
 }
 
 bool SettingsStore::WriteProfileString(std::string_view section, std::string_view key,
                                        std::string_view value) {
-  return Write(section, key, std::string(value));
+  return Apply(SettingsChanges().WriteProfileString(section, key, value));
 }
 
 bool SettingsStore::WriteProfileBinary(std::string_view section, std::string_view key,
                                        std::span<const std::uint8_t> value) {
-  return Write(section, key, std::vector<std::uint8_t>(value.begin(), value.end()));
+  return Apply(SettingsChanges().WriteProfileBinary(section, key, value));
 }
 
 int SettingsStore::Get(const IntKey& key) const {
@@ -258,37 +262,35 @@ std::optional<std::vector<std::uint8_t>> SettingsStore::Get(const BinaryKey& key
 }
 
 bool SettingsStore::Set(const IntKey& key, int value) {
-  return WriteProfileInt(kSection, key.name, value);
+  return Apply(SettingsChanges().Set(key, value));
 }
 
 bool SettingsStore::Set(const FlagKey& key, bool value) {
-  return WriteProfileInt(kSection, key.name, value ? 1 : 0);
+  return Apply(SettingsChanges().Set(key, value));
 }
 
 bool SettingsStore::Set(const ScaledKey& key, double value) {
-  return WriteProfileInt(kSection, key.name, ScaledToStored(value, key.factor));
+  return Apply(SettingsChanges().Set(key, value));
 }
 
 bool SettingsStore::Set(const ColorKey& key, Rgb value) {
-  return WriteProfileInt(kSection, key.name, static_cast<int>(value.ToColorRef()));
+  return Apply(SettingsChanges().Set(key, value));
 }
 
 bool SettingsStore::Set(const FontKey& key, const LogFontW& value) {
-  return WriteProfileString(kSection, key.name, value.ToHex());
+  return Apply(SettingsChanges().Set(key, value));
 }
 
 bool SettingsStore::Set(const TextKey& key, std::string_view value) {
-  return WriteProfileString(kSection, key.name, value);
+  return Apply(SettingsChanges().Set(key, value));
 }
 
 bool SettingsStore::Set(const TextLinesKey& key, const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + '\n';
-  return WriteProfileString(kSection, key.name, text);
+  return Apply(SettingsChanges().Set(key, lines));
 }
 
 bool SettingsStore::Set(const BinaryKey& key, std::span<const std::uint8_t> value) {
-  return WriteProfileBinary(kSection, key.name, value);
+  return Apply(SettingsChanges().Set(key, value));
 }
 
 std::filesystem::path UserSettingsPath() {

@@ -19,10 +19,10 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "settings/SettingKeys.h"
+#include "settings/SettingsChanges.h"
 
 namespace tessaro {
 
@@ -45,15 +45,6 @@ class SettingsStore {
   std::optional<std::vector<std::uint8_t>> GetProfileBinary(std::string_view section,
                                                             std::string_view key) const;
 
-  // Creates or replaces `key` and rewrites the file (and its folder when missing). Before
-  // writing, the file is read again so that keys another running instance wrote meanwhile are
-  // kept. False, and the store unchanged, when the file cannot be written or a name is empty,
-  // holds a control character or one of "=[]#".
-  bool WriteProfileInt(std::string_view section, std::string_view key, int value);
-  bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value);
-  bool WriteProfileBinary(std::string_view section, std::string_view key,
-                          std::span<const std::uint8_t> value);
-
   // The keys of kSection in the units of their descriptors.
   int Get(const IntKey& key) const;
   bool Get(const FlagKey& key) const;
@@ -64,23 +55,33 @@ class SettingsStore {
   std::vector<std::string> Get(const TextLinesKey& key) const;
   std::optional<std::vector<std::uint8_t>> Get(const BinaryKey& key) const;
 
-  // Writers of the same keys; false as for the WriteProfile operations.
+  // Applies every change and rewrites the file (and makes its folder when missing). Before
+  // writing, the file is read again so that keys another running instance wrote meanwhile are
+  // kept. False, and the store unchanged, when the file cannot be written or a section or key
+  // name is empty, holds a control character or one of "=[]#".
+  bool Apply(const SettingsChanges& changes);
+
+  // One change applied at once; see SettingsChanges for the encodings.
+  bool WriteProfileInt(std::string_view section, std::string_view key, int value);
+  bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value);
+  bool WriteProfileBinary(std::string_view section, std::string_view key,
+                          std::span<const std::uint8_t> value);
   bool Set(const IntKey& key, int value);
-  bool Set(const FlagKey& key, bool value);  // 1 or 0
-  bool Set(const ScaledKey& key, double value);  // ScaledToStored(value, factor)
+  bool Set(const FlagKey& key, bool value);
+  bool Set(const ScaledKey& key, double value);
   bool Set(const ColorKey& key, Rgb value);
   bool Set(const FontKey& key, const LogFontW& value);
   bool Set(const TextKey& key, std::string_view value);
   bool Set(const TextLinesKey& key, const std::vector<std::string>& lines);
   bool Set(const BinaryKey& key, std::span<const std::uint8_t> value);
 
-  using Value = std::variant<int, std::string, std::vector<std::uint8_t>>;
+  // The cached content, by section and key.
+  using Value = SettingsChanges::Value;
   using Section = std::map<std::string, Value, std::less<>>;
   using Sections = std::map<std::string, Section, std::less<>>;
 
  private:
   std::optional<Value> Find(std::string_view section, std::string_view key) const;
-  bool Write(std::string_view section, std::string_view key, Value value);
 
   const std::filesystem::path file_;
   mutable std::mutex mutex_;

@@ -14,7 +14,7 @@
 namespace tessaro {
 
 // The palette images' fixed text chunks.
-inline constexpr const char* kPaletteImageTitle = "Tessaro";
+inline constexpr const char* kPaletteImageTitle = "Perfil";
 inline constexpr const char* kPaletteImageAuthor = "Tessaro";
 inline constexpr const char* kPaletteImageDescription = "<long text>";
 

@@ -13,9 +13,9 @@ TEST(StatsReportTest, OneJsonLinePerFileAndFailureInTheExitStatus) {
   testing::TempFolder dir;
   const auto sample = std::string(TESSARO_TEST_DATA) + "/sample.plt";
   std::ostringstream out, err;
-  const int status =
+  const std::optional<int> status =
       RunCommandLine({"--stats", sample, (dir / "missing.gpx").string()}, out, err);
-  EXPECT_EQ(status, 1);
+  EXPECT_EQ(status, std::optional<int>(1));
   std::istringstream lines(out.str());
   std::string good, bad;
   std::getline(lines, good);
@@ -28,8 +28,9 @@ TEST(StatsReportTest, OneJsonLinePerFileAndFailureInTheExitStatus) {
   EXPECT_NE(bad.find("No puedo abrir el fichero"), std::string::npos);
 
   std::ostringstream out2;
-  EXPECT_EQ(RunCommandLine({"--stats", sample}, out2, err), 0);
-  EXPECT_EQ(RunCommandLine({}, out2, err), 2);
+  EXPECT_EQ(RunCommandLine({"--stats", sample}, out2, err), std::optional<int>(0));
+  EXPECT_EQ(RunCommandLine({"--stats"}, out2, err), std::optional<int>(2));
+  EXPECT_EQ(RunCommandLine({}, out2, err), std::nullopt);
 }
 
 }  // namespace

@@ -13,13 +13,14 @@
 
 namespace tessaro::testing {
 
-// An empty folder named after the running test, removed afterwards.
+// A new empty folder named after the running test, removed afterwards.
 class ScratchFolder {
  public:
   ScratchFolder()
       : path_(std::filesystem::temp_directory_path() /
               ("tessaro-settings-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+               ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+               std::to_string(count_++))) {
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }
@@ -31,6 +32,7 @@ class ScratchFolder {
   const std::filesystem::path& Path() const { return path_; }
 
  private:
+  static inline int count_ = 0;
   std::filesystem::path path_;
 };
 

@@ -1,0 +1,36 @@
+#include "formats/TrackWriter.h"
+
+#include <string>
+
+#include "formats/PltFile.h"
+
+namespace tessaro {
+
+TrackFileType TypeFromFileName(const std::filesystem::path& path) {
+  std::string name = path.filename().string();
+  if (name.size() < 3) return TrackFileType::kUnknown;
+  std::string last = name.substr(name.size() - 3);
+  for (char& c : last) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  for (TrackFileType type : {TrackFileType::kPlt, TrackFileType::kGpx, TrackFileType::kTrk,
+                             TrackFileType::kKml, TrackFileType::kTcx}) {
+    if (last == ExtensionOf(type)) return type;
+  }
+  return TrackFileType::kUnknown;
+}
+
+bool WriteTrackFile(const CTrack& track, const std::filesystem::path& path, TrackFileType type,
+                    int pointsPerFile) {
+  switch (type) {
+    case TrackFileType::kPlt: return WritePltFile(track, path, pointsPerFile);
+    case TrackFileType::kGpx:
+    case TrackFileType::kTrk:
+    case TrackFileType::kKml:
+    case TrackFileType::kTcx:
+    case TrackFileType::kUnknown: break;
+  }
+  return false;
+}
+
+}  // namespace tessaro

@@ -1,0 +1,21 @@
+#pragma once
+// Writing a track in any of the five formats, chosen by type or by a file name.
+
+#include <filesystem>
+
+#include "formats/TrackFileType.h"
+
+namespace tessaro {
+
+class CTrack;
+
+// The type a file name asks for: its last three characters in lower case ("plt", "gpx",
+// "trk", "kml", "tcx"); kUnknown for anything else.
+TrackFileType TypeFromFileName(const std::filesystem::path& path);
+
+// Writes `track` as `type`, in pieces of `pointsPerFile` points where the format splits
+// (-1: one file). False when the type is unknown or a file could not be written.
+bool WriteTrackFile(const CTrack& track, const std::filesystem::path& path, TrackFileType type,
+                    int pointsPerFile);
+
+}  // namespace tessaro
