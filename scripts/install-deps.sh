@@ -10,6 +10,7 @@ packages=(
   libpng-dev zlib1g-dev
   qt6-base-dev libgl-dev
   fonts-liberation
+  gpsbabel
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "formats/CXXMLFile.h"
 
+#include <new>
 #include <unordered_map>
 
 #include "formats/XmlParser.h"
@@ -10,6 +11,7 @@ namespace {
 
 constexpr std::string_view kFileNotFound = "Error: File not found.";
 constexpr std::string_view kFileTooLarge = "Error: File too large.";
+constexpr std::string_view kOutOfMemory = "Error: Not enough memory.";
 
 std::string_view LocalNameOf(std::string_view name) {
   const size_t colon = name.rfind(':');
@@ -104,14 +106,23 @@ CXXMLFile::CXXMLFile(std::filesystem::path path) : path_(std::move(path)) {}
 XmlParseResult CXXMLFile::Parse() {
   messages_.clear();
   tree_.Reset({});  // the old tree goes before the new file comes in
-  XmlSourceText source;
-  const XmlSourceStatus status = source.Load(path_);
-  if (status != XmlSourceStatus::Loaded) {
-    messages_.emplace_back(status == XmlSourceStatus::TooLarge ? kFileTooLarge : kFileNotFound);
-    return {false, 0, messages_.back()};
+  try {
+    XmlSourceText source;
+    const XmlSourceStatus status = source.Load(path_);
+    if (status != XmlSourceStatus::Loaded) {
+      return Fail(status == XmlSourceStatus::TooLarge ? kFileTooLarge : kFileNotFound);
+    }
+    tree_.Reset(std::move(source));
+    return XmlParser(tree_, messages_).Run();
+  } catch (const std::bad_alloc&) {
+    tree_.Reset({});
+    return Fail(kOutOfMemory);
   }
-  tree_.Reset(std::move(source));
-  return XmlParser(tree_, messages_).Run();
+}
+
+XmlParseResult CXXMLFile::Fail(std::string_view message) {
+  messages_.emplace_back(message);
+  return {false, 0, messages_.back()};
 }
 
 // Whitespace folded before a child always contains whitespace and is never the last part,

@@ -214,6 +214,8 @@ class CXXMLFile {
   static std::string_view GetElementText(const CElement& element);
 
  private:
+  XmlParseResult Fail(std::string_view message);
+
   std::filesystem::path path_;
   std::vector<std::string> messages_;
   XmlTree tree_;

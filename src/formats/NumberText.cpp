@@ -1,27 +1,19 @@
 #include "formats/NumberText.h"
 
 #include <charconv>
-#include <climits>
 #include <cmath>
 #include <system_error>
 
 namespace tessaro {
 namespace {
 
-std::string_view SkipBlanks(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' ||
-                             text[i] == '\n' || text[i] == '\v' || text[i] == '\f')) {
-    ++i;
-  }
-  return text.substr(i);
-}
-
-// from_chars takes no leading "+"; atof does.
-std::string_view SkipPlus(std::string_view text) {
-  return (text.size() > 1 && text[0] == '+' && text[1] != '-' && text[1] != '+')
-             ? text.substr(1)
-             : text;
+// The text after leading blanks and one '+' (from_chars takes only '-').
+std::string_view NumberStart(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t\r\n\v\f");
+  if (first == std::string_view::npos) return {};
+  text.remove_prefix(first);
+  if (text.size() > 1 && text[0] == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
+  return text;
 }
 
 }  // namespace
@@ -51,24 +43,24 @@ void AppendInt(std::string& out, long long value, int width) {
   out.append(buffer, r.ptr);
 }
 
-double ParseDouble(std::string_view text) {
-  text = SkipPlus(SkipBlanks(text));
+std::optional<double> ParseDecimalPrefix(std::string_view text) {
+  const std::string_view digits = NumberStart(text);
   double value = 0;
-  const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
-  return r.ec == std::errc() ? value : 0.0;
+  const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (r.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
+  return value;
 }
 
-int ParseInt(std::string_view text) {
-  text = SkipPlus(SkipBlanks(text));
-  long long value = 0;
-  const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (r.ec == std::errc::result_out_of_range) {
-    return (!text.empty() && text[0] == '-') ? INT_MIN : INT_MAX;
-  }
-  if (r.ec != std::errc()) return 0;
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
+std::optional<int> ParseIntegerPrefix(std::string_view text) {
+  const std::string_view digits = NumberStart(text);
+  int value = 0;
+  const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (r.ec != std::errc()) return std::nullopt;
+  return value;
 }
+
+double ParseDouble(std::string_view text) { return ParseDecimalPrefix(text).value_or(0.0); }
+
+int ParseInt(std::string_view text) { return ParseIntegerPrefix(text).value_or(0); }
 
 }  // namespace tessaro

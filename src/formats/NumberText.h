@@ -2,6 +2,7 @@
 // Numbers in files are always written and read the C way ("41.500000"), whatever locale
 // the user's desktop set for the process.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,10 +14,15 @@ std::string FormatFixed(double value, int decimals = 6);
 // Appends value as printf("%*d") would: right-aligned in at least `width` characters.
 void AppendInt(std::string& out, long long value, int width = 0);
 
-// As the C library's atof under the C locale: leading blanks skipped, the longest numeric
-// prefix converted, 0 when there is none.
+// The finite decimal number at the start of `text` after blanks (optional sign, fraction
+// and exponent; what follows is ignored); nothing when there is none.
+std::optional<double> ParseDecimalPrefix(std::string_view text);
+// The decimal integer at the start of `text` after blanks; nothing when there is none or
+// it does not fit in 32 bits.
+std::optional<int> ParseIntegerPrefix(std::string_view text);
+
+// As the C library's atof and atoi under the C locale: 0 when there is no number.
 double ParseDouble(std::string_view text);
-// As atoi: leading blanks, optional sign, digits; 0 when there are none; saturates.
 int ParseInt(std::string_view text);
 
 }  // namespace tessaro

@@ -8,6 +8,7 @@
 #include "formats/CStdioFileEx.h"
 #include "formats/FileTime.h"
 #include "formats/NumberText.h"
+#include "formats/TrackPieces.h"
 #include "model/CTrack.h"
 #include "model/Statistics.h"
 
@@ -145,17 +146,6 @@ bool WritePiece(const CTrack& track, const std::filesystem::path& path, size_t b
   return file.Close();
 }
 
-std::filesystem::path PiecePath(const std::filesystem::path& path, size_t begin, size_t end) {
-  std::string base = path.string();
-  base.resize(base.size() >= 4 ? base.size() - 4 : 0);
-  std::string name = base + "_";
-  AppendInt(name, static_cast<long long>(begin));
-  name += "-";
-  AppendInt(name, static_cast<long long>(end));
-  name += ".plt";
-  return name;
-}
-
 }  // namespace
 
 bool ReadPltFile(CTrack& track, const std::filesystem::path& path) {
@@ -185,18 +175,11 @@ bool WritePltFile(const CTrack& track, const std::filesystem::path& path, int po
       pts.time.size() != n) {
     return false;
   }
-  const bool split = pointsPerFile > kMinPiecePoints;
-  const size_t pieceSize = split ? static_cast<size_t>(pointsPerFile) : n;
+  const size_t pieceSize = pointsPerFile > kMinPiecePoints ? static_cast<size_t>(pointsPerFile) : 0;
   bool allWritten = true;
-  size_t begin = 0;
-  size_t end = std::min(pieceSize, n);
-  std::filesystem::path piecePath = path;
-  while (true) {
-    allWritten = WritePiece(track, piecePath, begin, end) && allWritten;
-    if (end == n) break;
-    begin = end - 1;
-    end = std::min(begin + pieceSize, n);
-    piecePath = PiecePath(path, begin, end);
+  for (const PieceRange& piece : SplitIntoPieces(n, pieceSize)) {
+    const auto piecePath = piece.begin == 0 ? path : PiecePath(path, piece, "plt");
+    allWritten = WritePiece(track, piecePath, piece.begin, piece.end) && allWritten;
   }
   return allWritten;
 }

@@ -4,7 +4,10 @@
 #include <cstdio>
 #include <optional>
 
+#include "formats/GpxFile.h"
+#include "formats/KmlFile.h"
 #include "formats/PltFile.h"
+#include "formats/TcxFile.h"
 #include "formats/TrackFileType.h"
 #include "model/CTrack.h"
 #include "model/Geodesy.h"
@@ -39,8 +42,11 @@ bool CTrack::Load(const std::filesystem::path& requested, TrackFileType* detecte
     case TrackFileType::kPlt:
       return HasUsableLineEnds(check.path) && ReadPltFile(*this, check.path);
     case TrackFileType::kGpx:
+      return ReadGpxTracks(*this, check.path).has_value();
     case TrackFileType::kKml:
+      return ReadKmlTracks(*this, check.path).has_value();
     case TrackFileType::kTcx:
+      return ReadTcxTracks(*this, check.path).has_value();
     case TrackFileType::kTrk:
     case TrackFileType::kUnknown:
       break;

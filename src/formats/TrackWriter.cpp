@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "formats/GpxFile.h"
+#include "formats/KmlFile.h"
 #include "formats/PltFile.h"
+#include "formats/TcxFile.h"
 
 namespace tessaro {
 
@@ -24,10 +27,10 @@ bool WriteTrackFile(const CTrack& track, const std::filesystem::path& path, Trac
                     int pointsPerFile) {
   switch (type) {
     case TrackFileType::kPlt: return WritePltFile(track, path, pointsPerFile);
-    case TrackFileType::kGpx:
+    case TrackFileType::kGpx: return WriteGpxFile(track, path, pointsPerFile, {});
+    case TrackFileType::kKml: return WriteKmlFile(track, path, pointsPerFile, {});
+    case TrackFileType::kTcx: return WriteTcxFile(track, path, pointsPerFile, {});
     case TrackFileType::kTrk:
-    case TrackFileType::kKml:
-    case TrackFileType::kTcx:
     case TrackFileType::kUnknown: break;
   }
   return false;

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "formats/CStdioFileEx.h"
+#include "formats/ChunkedText.h"
 #include "formats/DateTimeText.h"
 #include "formats/FileTime.h"
 #include "formats/NumberText.h"
+#include "formats/TrackPieces.h"
 #include "model/CTrack.h"
 #include "model/Geodesy.h"
 #include "model/Statistics.h"
@@ -24,7 +26,7 @@ constexpr std::string_view kBlanks = " \t";
 // The altitude token also ends at a comma.
 constexpr std::string_view kAltitudeDelimiters = " \t,";
 constexpr std::string_view kGeographicKind = "A";
-// The format's empty date; it reads back as no time.
+// The format's empty date (its "E" line carries it too); it reads back as no time.
 constexpr std::string_view kNoTimeToken = "00-NUL-00 00:00:00";
 constexpr std::string_view kDegreeSign = "\u00BA";
 constexpr std::string_view kFixedPointColumns = " 0.0 0.0 0.0 0 -1000.0 -1.0 -1 -1.0 -1.0";
@@ -35,7 +37,7 @@ constexpr int kCoordinateDecimals = 10;
 constexpr int kAltitudeDecimals = 1;
 constexpr int kCadenceDecimals = 6;
 constexpr int kMaxUtmZone = 60;
-constexpr size_t kWriteChunkBytes = 1 << 20;
+constexpr std::string_view kExtension = "trk";
 // Splitting starts above this piece size.
 constexpr int kMinPiecePoints = 100;
 
@@ -221,7 +223,7 @@ void AppendHeader(std::string& out, const CTrack& track) {
   out.append("C  255 0 0 2").append(kCrLf);
   out.append("V  0.0 0.0 0 0 0 0 0.0").append(kCrLf);
   out.append("M  ").append(track.name).append(kCrLf);
-  out.append("E  0|1|00-NUL-00 00:00:00|00:00:00|0").append(kCrLf);
+  out.append("E  0|1|").append(kNoTimeToken).append("|00:00:00|0").append(kCrLf);
 }
 
 void AppendCoordinate(std::string& out, double value, char positive, char negative) {
@@ -259,36 +261,19 @@ void AppendPointLine(std::string& out, const CTrack& track, size_t i) {
   out += kCrLf;
 }
 
-bool WritePiece(const CTrack& track, const std::filesystem::path& path, size_t begin,
-                size_t end) {
+bool WritePiece(const CTrack& track, const std::filesystem::path& path, const PieceRange& piece) {
   CStdioFileEx file;
   file.SelectCodePage(kUtf8CodePage);
   if (!file.Open(path, CStdioFileEx::modeCreate | CStdioFileEx::modeWrite)) return false;
-  std::string text;
-  AppendHeader(text, track);
-  bool written = true;
-  for (size_t i = begin; i < end; ++i) {
-    AppendPointLine(text, track, i);
-    if (text.size() >= kWriteChunkBytes) {
-      written = file.WriteString(text) && written;
-      text.clear();
-    }
+  ChunkedText out(file);
+  AppendHeader(out.Text(), track);
+  for (size_t i = piece.begin; i < piece.end; ++i) {
+    AppendPointLine(out.Text(), track, i);
+    out.FlushWhenFull();
   }
-  text.append(kLastLine).append(kCrLf);
-  written = file.WriteString(text) && written;
+  out.Text().append(kLastLine).append(kCrLf);
   // Dropping an uncommitted file leaves the target as it was.
-  return written && file.Close();
-}
-
-std::filesystem::path PiecePath(const std::filesystem::path& path, size_t begin, size_t end) {
-  std::string name = path.string();
-  name.resize(name.size() >= 4 ? name.size() - 4 : 0);
-  name += "_";
-  AppendInt(name, static_cast<long long>(begin));
-  name += "-";
-  AppendInt(name, static_cast<long long>(end));
-  name += ".trk";
-  return name;
+  return out.Finish() && file.Close();
 }
 
 // --- Waypoints ---
@@ -358,17 +343,11 @@ bool WriteTrkFile(const CTrack& track, const std::filesystem::path& path, int po
   if (n == 0 || pts.longitude.size() != n || pts.altitude.size() != n || pts.time.size() != n) {
     return false;
   }
-  const size_t pieceSize = pointsPerFile > kMinPiecePoints ? static_cast<size_t>(pointsPerFile) : n;
+  const size_t pieceSize = pointsPerFile > kMinPiecePoints ? static_cast<size_t>(pointsPerFile) : 0;
   bool allWritten = true;
-  size_t begin = 0;
-  size_t end = std::min(pieceSize, n);
-  std::filesystem::path piecePath = path;
-  while (true) {
-    allWritten = WritePiece(track, piecePath, begin, end) && allWritten;
-    if (end == n) break;
-    begin = end - 1;
-    end = std::min(begin + pieceSize, n);
-    piecePath = PiecePath(path, begin, end);
+  for (const PieceRange& piece : SplitIntoPieces(n, pieceSize)) {
+    const auto piecePath = piece.begin == 0 ? path : PiecePath(path, piece, kExtension);
+    allWritten = WritePiece(track, piecePath, piece) && allWritten;
   }
   return allWritten;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "formats/CStdioFileEx.h"
+#include "formats/GpxFile.h"
 #include "formats/NumberText.h"
 #include "formats/TrkFile.h"
 #include "model/CTrack.h"
@@ -24,8 +25,17 @@ constexpr std::string_view kCompeGpsHeaderLetters = "GUB";
 constexpr std::string_view kWptFirstLine = "OziExplorer Waypoint File Version 1.1";
 constexpr std::string_view kCrLf = "\r\n";
 constexpr double kMetresPerFoot = 0.3048;
+constexpr std::string_view kGpxExtension = ".GPX";
 
 enum WaypointField { kNumber, kName, kLatitude, kLongitude, kDate, kComment = 10, kFieldCount };
+
+bool HasGpxExtension(const std::filesystem::path& path) {
+  std::string extension = path.extension().string();
+  for (char& c : extension) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return extension == kGpxExtension;
+}
 
 // Fields up to the next comma; missing trailing fields are empty.
 std::vector<std::string_view> SplitFields(std::string_view line) {
@@ -106,6 +116,11 @@ void AppendWaypointLine(std::string& out, const CFotos& m, int number, bool alti
 }  // namespace
 
 bool ReadWaypointFile(CTrack& track, const std::filesystem::path& path) {
+  if (HasGpxExtension(path)) {
+    if (ReadGpxWaypoints(track, path)) return true;
+    ReportMessage(kCannotOpenMessage);
+    return false;
+  }
   CStdioFileEx file;
   if (!file.Open(path, CStdioFileEx::modeRead)) {
     ReportMessage(kCannotOpenMessage);

@@ -8,8 +8,9 @@ namespace tessaro {
 class CTrack;
 
 // Adds the waypoints of `path` to the track's markers, on the track's datum, and places
-// them on the track. Reports "No puedo abrir el fichero" or "Tipo de fichero no reconocido"
-// itself and returns false then. Malformed lines read their missing fields as empty.
+// them on the track; a path ending in ".gpx" (any case) is read as a GPX file's waypoints.
+// Reports "No puedo abrir el fichero" or "Tipo de fichero no reconocido" itself and returns
+// false then. Malformed lines read their missing fields as empty.
 bool ReadWaypointFile(CTrack& track, const std::filesystem::path& path);
 
 // Writes every marker of the track that has no placed copy; false when the file could not

@@ -82,14 +82,12 @@ XmlParseResult XmlParser::Run() {
 
 // Takes the text up to the next "<" and the construct that starts there; false on an error.
 bool XmlParser::Step(size_t& position) {
-  const auto* found = static_cast<const char*>(
-      std::memchr(text_.data() + position, '<', text_.size() - position));
-  if (found == nullptr) {
+  const size_t tagStart = FindXmlByte(text_, position, '<');
+  if (tagStart == std::string_view::npos) {
     Warn(position, kTextBeforeEnd);
     position = text_.size();
     return true;
   }
-  const auto tagStart = static_cast<size_t>(found - text_.data());
   const Construct construct = Classify(tagStart);
   bool leadingSpace = false;
   if (tagStart > position && !TakeText(position, tagStart, construct, leadingSpace)) return false;
@@ -149,7 +147,7 @@ bool XmlParser::TakeText(size_t begin, size_t end, Construct next, bool& leading
 
 bool XmlParser::TakeComment(size_t tagStart, bool leadingSpace, size_t& position) {
   const size_t close = text_.find(kCommentClose, tagStart + 1 + kCommentOpen.size());
-  if (close == std::string_view::npos) return Fail(tagStart, kCommentUnclosed);
+  if (close == std::string_view::npos) return FailAfterSpace(tagStart, leadingSpace, kCommentUnclosed);
   if (open_.empty()) {
     Warn(tagStart, kPartWithoutTag);
   } else {
@@ -163,7 +161,7 @@ bool XmlParser::TakeComment(size_t tagStart, bool leadingSpace, size_t& position
 // "<![CDATA[...]]>" and the like: the text between "<![" and "]>", taken as it is.
 bool XmlParser::TakeSection(size_t tagStart, bool leadingSpace, size_t& position) {
   const size_t close = text_.find(kSectionClose, tagStart + 1 + kSectionOpen.size());
-  if (close == std::string_view::npos) return Fail(tagStart, kCommentUnclosed);
+  if (close == std::string_view::npos) return FailAfterSpace(tagStart, leadingSpace, kCommentUnclosed);
   if (open_.empty()) {
     Warn(tagStart, kPartWithoutTag);
   } else {
@@ -183,10 +181,8 @@ bool XmlParser::SkipInstruction(size_t tagStart, size_t& position) {
 
 bool XmlParser::TakeEndTag(size_t tagStart, size_t& position) {
   const size_t nameStart = tagStart + 2;
-  const auto* close = static_cast<const char*>(
-      std::memchr(text_.data() + nameStart, '>', text_.size() - std::min(nameStart, text_.size())));
-  if (close == nullptr) return Fail(tagStart, kTagUnclosed);
-  const auto closeOffset = static_cast<size_t>(close - text_.data());
+  const size_t closeOffset = FindXmlByte(text_, nameStart, '>');
+  if (closeOffset == std::string_view::npos) return Fail(tagStart, kTagUnclosed);
   if (open_.empty()) return Fail(tagStart, kClosingWithoutTag);
   const std::string_view name = TrimXmlSpace(text_.substr(nameStart, closeOffset - nameStart));
   if (name != open_.back().name) return Fail(tagStart, kClosingDiffers);
@@ -197,7 +193,7 @@ bool XmlParser::TakeEndTag(size_t tagStart, size_t& position) {
 
 bool XmlParser::TakeStartTag(size_t tagStart, bool leadingSpace, size_t& position) {
   std::string_view name;
-  if (!ScanElementName(text_, tagStart, name)) return Fail(text_.size(), kUnexpectedEnd);
+  if (!ScanElementName(text_, tagStart, name)) return FailAfterSpace(tagStart, leadingSpace, kUnexpectedEnd);
   if (!HasRoom(tagStart)) return false;
   // Parts after the root's own end tag go back into the root: it is the only place for them.
   if (open_.empty()) open_.push_back({XmlTree::kRoot, XmlTree::kRootName});
@@ -229,6 +225,16 @@ bool XmlParser::ReadAttributes(size_t afterName, std::string_view name, size_t& 
         return Fail(scanner.Position(), kBadValueForm);
     }
   }
+}
+
+// A part that fails before it gets its node still leaves the whitespace before it in the tree.
+bool XmlParser::FailAfterSpace(size_t tagStart, bool leadingSpace, std::string_view text) {
+  if (leadingSpace && HasRoom(tagStart)) {
+    size_t spaceStart = tagStart;
+    while (spaceStart > 0 && IsXmlSpace(text_[spaceStart - 1])) --spaceStart;
+    tree_.AddText(static_cast<uint32_t>(spaceStart), false);
+  }
+  return Fail(text == kUnexpectedEnd ? text_.size() : tagStart, text);
 }
 
 bool XmlParser::HasRoom(size_t offset) {

@@ -32,6 +32,7 @@ class XmlParser {
   bool TakeEndTag(size_t tagStart, size_t& position);
   bool TakeStartTag(size_t tagStart, bool leadingSpace, size_t& position);
   bool ReadAttributes(size_t afterName, std::string_view name, size_t& position);
+  bool FailAfterSpace(size_t tagStart, bool leadingSpace, std::string_view text);
   bool HasRoom(size_t offset);
   void CloseCurrent();
   void CloseAll();

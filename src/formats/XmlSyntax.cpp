@@ -1,5 +1,6 @@
 #include "formats/XmlSyntax.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <utility>
@@ -68,11 +69,6 @@ size_t DecodeEntity(std::string_view raw, char* out, size_t& written) {
 
 }  // namespace
 
-size_t SkipXmlSpace(std::string_view text, size_t position) {
-  while (position < text.size() && IsXmlSpace(text[position])) ++position;
-  return position;
-}
-
 std::string_view TrimXmlSpace(std::string_view text) {
   const size_t begin = SkipXmlSpace(text, 0);
   size_t end = text.size();
@@ -88,9 +84,14 @@ bool ContainsXmlSpace(std::string_view text) {
 }
 
 bool ScanElementName(std::string_view text, size_t tagStart, std::string_view& name) {
+  static constexpr auto kEndsName = [] {
+    std::array<bool, 256> ends{};
+    for (unsigned char c : std::string_view(" \t\n\r>")) ends[c] = true;
+    return ends;
+  }();
   const size_t begin = SkipXmlSpace(text, tagStart + 1);
   size_t end = begin;
-  while (end < text.size() && !IsXmlSpace(text[end]) && text[end] != '>') ++end;
+  while (end < text.size() && !kEndsName[static_cast<unsigned char>(text[end])]) ++end;
   if (end >= text.size()) return false;
   name = text.substr(begin, end - begin);
   return true;
@@ -116,13 +117,11 @@ XmlTagStep XmlStartTagScanner::Next(XmlAttributeSpan& attribute) {
   const size_t quote = SkipXmlSpace(text_, equals + 1);
   size_t close = quote + 1;
   while (true) {
-    const auto* found = static_cast<const char*>(
-        std::memchr(text_.data() + close, '"', text_.size() - close));
-    if (found == nullptr) {
+    close = FindXmlByte(text_, close, '"');
+    if (close == std::string_view::npos) {
       position_ = text_.size();
       return XmlTagStep::EndOfText;
     }
-    close = static_cast<size_t>(found - text_.data());
     if (text_[close - 1] != '\\' || close - 1 == quote) break;
     ++close;
   }
@@ -145,9 +144,12 @@ size_t XmlStartTagScanner::FindEquals(size_t from) const {
   return std::string_view::npos;
 }
 
+// A plain loop: values are short, and a library search costs more in calls than it saves.
 bool MayNeedXmlDecoding(std::string_view raw, bool attributeValue) {
-  return raw.find('&') != std::string_view::npos ||
-         (attributeValue && raw.find('\\') != std::string_view::npos);
+  for (char c : raw) {
+    if (c == '&' || (attributeValue && c == '\\')) return true;
+  }
+  return false;
 }
 
 size_t DecodeXml(std::string_view raw, bool attributeValue, char* out) {

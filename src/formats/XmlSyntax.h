@@ -4,14 +4,34 @@
 // so that they need no storage of their own). All positions are byte offsets into the text.
 
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace tessaro {
 
 inline bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+// First position of `byte` at or after `from` (which may be past the end); npos when none.
+// Inline and looking at the next few bytes itself: markup is dense, and a library search
+// costs more to call than it saves over a few bytes.
+inline size_t FindXmlByte(std::string_view text, size_t from, char byte) {
+  constexpr size_t kShortReach = 16;
+  if (from >= text.size()) return std::string_view::npos;
+  const size_t shortEnd = text.size() - from > kShortReach ? from + kShortReach : text.size();
+  for (size_t i = from; i < shortEnd; ++i) {
+    if (text[i] == byte) return i;
+  }
+  if (shortEnd >= text.size()) return std::string_view::npos;
+  const void* found = std::memchr(text.data() + shortEnd, byte, text.size() - shortEnd);
+  return found != nullptr ? static_cast<size_t>(static_cast<const char*>(found) - text.data())
+                          : std::string_view::npos;
+}
+
 // First position at or after `position` that is not blank, tab, line feed or carriage return.
-size_t SkipXmlSpace(std::string_view text, size_t position);
+inline size_t SkipXmlSpace(std::string_view text, size_t position) {
+  while (position < text.size() && IsXmlSpace(text[position])) ++position;
+  return position;
+}
 
 std::string_view TrimXmlSpace(std::string_view text);
 

@@ -35,32 +35,7 @@ void XmlTree::Reset(XmlSourceText source) {
   AddNode(0, XmlNodeKind::Element, 1);
 }
 
-uint32_t XmlTree::AddNode(uint32_t position, XmlNodeKind kind, uint32_t flags) {
-  if ((count_ & kChunkMask) == 0) chunks_.push_back(std::make_unique_for_overwrite<Node[]>(kChunkSize));
-  At(count_) = {position, static_cast<uint32_t>(kind) << kKindShift | flags};
-  return count_++;
-}
-
-uint32_t XmlTree::AddElement(uint32_t tagStart, bool leadingSpace) {
-  return AddNode(tagStart, XmlNodeKind::Element, leadingSpace ? kLeadingSpaceBit : 0);
-}
-
-void XmlTree::CloseElement(uint32_t element) {
-  uint32_t& info = At(element).info;
-  info = (info & ~kSizeMask) | (count_ - element);
-}
-
-void XmlTree::AddText(uint32_t textStart, bool decoded) {
-  AddNode(textStart, XmlNodeKind::Text, decoded ? kDecodedBit : 0);
-}
-
-void XmlTree::AddComment(uint32_t tagStart, bool leadingSpace) {
-  AddNode(tagStart, XmlNodeKind::Comment, leadingSpace ? kLeadingSpaceBit : 0);
-}
-
-void XmlTree::AddSection(uint32_t tagStart, bool leadingSpace) {
-  AddNode(tagStart, XmlNodeKind::Section, leadingSpace ? kLeadingSpaceBit : 0);
-}
+void XmlTree::AddChunk() { chunks_.push_back(std::make_unique_for_overwrite<Node[]>(kChunkSize)); }
 
 char* XmlTree::ReserveArena(size_t size) {
   if (size > arenaRoom_) {
@@ -99,7 +74,7 @@ std::string_view XmlTree::PartText(uint32_t node) const {
     }
     case XmlNodeKind::Text:
       if ((part.info & kDecodedBit) != 0) return DecodedAt(part.position);
-      return UpTo(source, part.position, part.position, "<");
+      return source.substr(part.position, std::min(FindXmlByte(source, part.position, '<'), source.size()) - part.position);
     case XmlNodeKind::Comment:
       return UpTo(source, part.position + 1, part.position + kCommentOpen.size(), kCommentClose);
     case XmlNodeKind::Section:

@@ -35,12 +35,23 @@ class XmlTree {
   // Building, in document order. Positions are offsets in Source(); a node's leading space is
   // the whitespace that ends right at its position.
   bool IsFull() const { return count_ >= kMaxNodes; }
-  uint32_t AddElement(uint32_t tagStart, bool leadingSpace);
+  uint32_t AddElement(uint32_t tagStart, bool leadingSpace) {
+    return AddNode(tagStart, XmlNodeKind::Element, leadingSpace ? kLeadingSpaceBit : 0);
+  }
   // Every node added since `element` belongs to its subtree.
-  void CloseElement(uint32_t element);
-  void AddText(uint32_t textStart, bool decoded);
-  void AddComment(uint32_t tagStart, bool leadingSpace);
-  void AddSection(uint32_t tagStart, bool leadingSpace);
+  void CloseElement(uint32_t element) {
+    uint32_t& info = At(element).info;
+    info = (info & ~kSizeMask) | (count_ - element);
+  }
+  void AddText(uint32_t textStart, bool decoded) {
+    AddNode(textStart, XmlNodeKind::Text, decoded ? kDecodedBit : 0);
+  }
+  void AddComment(uint32_t tagStart, bool leadingSpace) {
+    AddNode(tagStart, XmlNodeKind::Comment, leadingSpace ? kLeadingSpaceBit : 0);
+  }
+  void AddSection(uint32_t tagStart, bool leadingSpace) {
+    AddNode(tagStart, XmlNodeKind::Section, leadingSpace ? kLeadingSpaceBit : 0);
+  }
   // Keeps the decoded form of `raw` (which starts at `position`) when decoding changes it;
   // returns whether it did.
   bool StoreDecoded(uint32_t position, std::string_view raw, bool attributeValue);
@@ -84,7 +95,12 @@ class XmlTree {
 
   const Node& At(uint32_t node) const { return chunks_[node >> kChunkBits][node & kChunkMask]; }
   Node& At(uint32_t node) { return chunks_[node >> kChunkBits][node & kChunkMask]; }
-  uint32_t AddNode(uint32_t position, XmlNodeKind kind, uint32_t flags);
+  uint32_t AddNode(uint32_t position, XmlNodeKind kind, uint32_t flags) {
+    if ((count_ & kChunkMask) == 0) AddChunk();
+    At(count_) = {position, static_cast<uint32_t>(kind) << kKindShift | flags};
+    return count_++;
+  }
+  void AddChunk();
   std::string_view DecodedAt(uint32_t position) const;
   char* ReserveArena(size_t size);
 

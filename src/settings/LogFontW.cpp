@@ -83,8 +83,8 @@ std::string LogFontW::FaceName() const {
   std::string utf8;
   for (std::size_t i = 0; i < faceName.size() && faceName[i] != 0; ++i) {
     const char32_t unit = faceName[i];
-    const bool paired = IsHighSurrogate(unit) && i + 1 < faceName.size() &&
-                        IsLowSurrogate(faceName[i + 1]);
+    const bool paired =
+        IsHighSurrogate(unit) && i + 1 < faceName.size() && IsLowSurrogate(faceName[i + 1]);
     if (paired) {
       AppendUtf8(0x10000 + ((unit - 0xD800) << 10) + (faceName[i + 1] - 0xDC00), utf8);
       ++i;
@@ -130,9 +130,9 @@ LogFontW LogFontW::FromBytes(const std::array<std::uint8_t, kSize>& bytes) {
   std::int32_t* numbers[] = {&font.height, &font.width, &font.escapement, &font.orientation,
                              &font.weight};
   for (std::size_t i = 0; i < std::size(numbers); ++i) *numbers[i] = GetInt32(&bytes[4 * i]);
-  std::uint8_t* flags[] = {&font.italic,       &font.underline,     &font.strikeOut,
-                           &font.charSet,      &font.outPrecision,  &font.clipPrecision,
-                           &font.quality,      &font.pitchAndFamily};
+  std::uint8_t* flags[] = {&font.italic,  &font.underline,     &font.strikeOut,
+                           &font.charSet, &font.outPrecision,  &font.clipPrecision,
+                           &font.quality, &font.pitchAndFamily};
   for (std::size_t i = 0; i < std::size(flags); ++i) *flags[i] = bytes[kFlagsOffset + i];
   for (std::size_t i = 0; i < kFaceNameUnits; ++i) {
     font.faceName[i] = static_cast<char16_t>(bytes[kFaceNameOffset + 2 * i] |

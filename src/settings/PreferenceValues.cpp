@@ -60,40 +60,52 @@ PreferenceValues LoadPreferences(const SettingsStore& store) {
 }
 
 bool SavePreferences(SettingsStore& store, const PreferenceValues& v) {
-  return store.Set(keys::Fons, v.fons) && store.Set(keys::Text, v.text) &&
-         store.Set(keys::Grafic, v.grafic) && store.Set(keys::Eixos, v.eixos) &&
-         store.Set(keys::Transparent, v.transparent) && store.Set(keys::TexteFixe, v.texteFixe) &&
-         store.Set(keys::FontTexte, v.fontTexte) && store.Set(keys::FontEscala, v.fontEscala) &&
-         store.Set(keys::FontWaypoints, WaypointFontToSave(v.fontWaypoints)) &&
-         store.Set(keys::CorreccioTemps, v.correccioTemps) &&
-         store.Set(keys::PuntsPerTrack, v.puntsPerTrack) && store.Set(keys::PathOzi, v.pathOzi) &&
-         store.Set(keys::Ample, v.ample) && store.Set(keys::Alt, v.alt) &&
-         store.Set(keys::TamanyFixe, v.tamanyFixe) &&
-         WriteStopSpeedThreshold(store, StopSpeedFromKmh(v.velocitatMaximaParat)) &&
-         store.Set(keys::TempsVelocitatMaxima, v.tempsVelocitatMaxima) &&
-         store.Set(keys::DistanciaMinimaPendent, v.distanciaMinimaPendent) &&
-         store.Set(keys::FiltreAltures, v.filtreAltures) &&
-         store.Set(keys::AlturaComProfunditat, v.alturaComProfunditat) &&
-         store.Set(keys::MaximaDistanciaWpt, v.maximaDistanciaWpt) &&
-         store.Set(keys::SolsImportaWptsProxims, v.solsImportaWptsProxims) &&
-         store.Set(keys::WaypointsAutoFile, v.waypointsAutoFile) &&
-         store.Set(keys::AutoWaypoints, v.autoWaypoints) &&
-         store.Set(keys::ImportaSiNoWpts, v.importaSiNoWpts) &&
-         store.Set(keys::MetricaUS, v.metricaUS) &&
-         store.Set(keys::AlturaMaximaFixa, v.alturaMaximaFixa) &&
-         store.Set(keys::AlturaMinimaFixa, v.alturaMinimaFixa) &&
-         store.Set(keys::FixaAlturaMaxima, v.fixaAlturaMaxima) &&
-         store.Set(keys::FixaAlturaMinima, v.fixaAlturaMinima) &&
-         store.Set(keys::DistanciaFixa, ScaledToStored(v.distanciaFixa, kMetresPerKilometre)) &&
-         store.Set(keys::EjeDistanciaFijo, v.ejeDistanciaFijo) &&
-         store.Set(keys::UsarDist3D, v.usarDist3D) &&
-         store.Set(keys::ParamEixos, v.paramEixos.Bits()) &&
-         store.Set(keys::CadaXKm, v.cadaXKm) && store.Set(keys::CadaYm, v.cadaYm) &&
-         store.Set(keys::ServidorWMS, v.servidorWMS) && store.Set(keys::CapaWMS, v.capaWMS) &&
-         store.Set(keys::Textes, v.textes) && store.Set(keys::DonaHome, v.donaHome) &&
-         store.Set(keys::Pes, v.pes) && store.Set(keys::Edat, v.edat) &&
-         store.Set(keys::CampWaypoints, v.campWaypoints) &&
-         store.Set(keys::EtiquetaAlturaWpts, v.etiquetaAlturaWpts);
+  SettingsChanges changes;
+  changes.Set(keys::Fons, v.fons)
+      .Set(keys::Text, v.text)
+      .Set(keys::Grafic, v.grafic)
+      .Set(keys::Eixos, v.eixos)
+      .Set(keys::Transparent, v.transparent)
+      .Set(keys::TexteFixe, v.texteFixe)
+      .Set(keys::FontTexte, v.fontTexte)
+      .Set(keys::FontEscala, v.fontEscala)
+      .Set(keys::FontWaypoints, WaypointFontToSave(v.fontWaypoints))
+      .Set(keys::CorreccioTemps, v.correccioTemps)
+      .Set(keys::PuntsPerTrack, v.puntsPerTrack)
+      .Set(keys::PathOzi, v.pathOzi)
+      .Set(keys::Ample, v.ample)
+      .Set(keys::Alt, v.alt)
+      .Set(keys::TamanyFixe, v.tamanyFixe);
+  SetStopSpeedThreshold(changes, StopSpeedFromKmh(v.velocitatMaximaParat));
+  changes.Set(keys::TempsVelocitatMaxima, v.tempsVelocitatMaxima)
+      .Set(keys::DistanciaMinimaPendent, v.distanciaMinimaPendent)
+      .Set(keys::FiltreAltures, v.filtreAltures)
+      .Set(keys::AlturaComProfunditat, v.alturaComProfunditat)
+      .Set(keys::MaximaDistanciaWpt, v.maximaDistanciaWpt)
+      .Set(keys::SolsImportaWptsProxims, v.solsImportaWptsProxims)
+      .Set(keys::WaypointsAutoFile, v.waypointsAutoFile)
+      .Set(keys::AutoWaypoints, v.autoWaypoints)
+      .Set(keys::ImportaSiNoWpts, v.importaSiNoWpts)
+      .Set(keys::MetricaUS, v.metricaUS)
+      .Set(keys::AlturaMaximaFixa, v.alturaMaximaFixa)
+      .Set(keys::AlturaMinimaFixa, v.alturaMinimaFixa)
+      .Set(keys::FixaAlturaMaxima, v.fixaAlturaMaxima)
+      .Set(keys::FixaAlturaMinima, v.fixaAlturaMinima)
+      .Set(keys::DistanciaFixa, ScaledToStored(v.distanciaFixa, kMetresPerKilometre))
+      .Set(keys::EjeDistanciaFijo, v.ejeDistanciaFijo)
+      .Set(keys::UsarDist3D, v.usarDist3D)
+      .Set(keys::ParamEixos, v.paramEixos.Bits())
+      .Set(keys::CadaXKm, v.cadaXKm)
+      .Set(keys::CadaYm, v.cadaYm)
+      .Set(keys::ServidorWMS, v.servidorWMS)
+      .Set(keys::CapaWMS, v.capaWMS)
+      .Set(keys::Textes, v.textes)
+      .Set(keys::DonaHome, v.donaHome)
+      .Set(keys::Pes, v.pes)
+      .Set(keys::Edat, v.edat)
+      .Set(keys::CampWaypoints, v.campWaypoints)
+      .Set(keys::EtiquetaAlturaWpts, v.etiquetaAlturaWpts);
+  return store.Apply(changes);
 }
 
 }  // namespace tessaro

@@ -27,9 +27,9 @@ struct PreferenceValues {
   LogFontW fontWaypoints;
   // Texts.
   std::vector<std::string> textes;
-  int donaHome = 0;   // 0 woman, 1 man
-  double pes = 0;     // kilograms
-  int edat = 0;       // years
+  int donaHome = 0;  // 0 woman, 1 man
+  double pes = 0;    // kilograms
+  int edat = 0;      // years
   bool etiquetaAlturaWpts = false;
   std::string campWaypoints;
   // Axes.
@@ -71,9 +71,8 @@ struct PreferenceValues {
 PreferenceValues LoadPreferences(const SettingsStore& store);
 
 // Writes every key in the sheet's OK order, the waypoint font with its escapement forced to
-// kWaypointLabelEscapement and scaled values truncated towards zero (ScaledToStored). Stops at
-// the first key that cannot be written and returns false; keys written before it keep their
-// new values.
+// kWaypointLabelEscapement and scaled values truncated towards zero (ScaledToStored), with one
+// rewrite of the file. False, and the store unchanged, when the file cannot be written.
 bool SavePreferences(SettingsStore& store, const PreferenceValues& values);
 
 // The waypoint font as it is saved and exported: escapement forced to kWaypointLabelEscapement.

@@ -15,7 +15,8 @@ struct Rgb {
 
   // Exact; the top byte of `value` is ignored.
   static constexpr Rgb FromColorRef(ColorRef value) {
-    return {static_cast<std::uint8_t>(value & 0xFFu), static_cast<std::uint8_t>((value >> 8) & 0xFFu),
+    return {static_cast<std::uint8_t>(value & 0xFFu),
+            static_cast<std::uint8_t>((value >> 8) & 0xFFu),
             static_cast<std::uint8_t>((value >> 16) & 0xFFu)};
   }
   constexpr ColorRef ToColorRef() const {

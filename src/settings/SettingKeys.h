@@ -103,7 +103,7 @@ inline constexpr FontKey FontEscala{"FontEscala", MakeLogFont(u"Arial", 14, 400,
 inline constexpr FontKey FontWaypoints{
     "FontWaypoints", MakeLogFont(u"Arial", 12, 500, kSwissFamily, kWaypointLabelEscapement)};
 inline constexpr TextLinesKey Textes{"Textes", 62449, 5};
-inline constexpr IntKey DonaHome{"DonaHome", 1};  // 0 woman, 1 man
+inline constexpr IntKey DonaHome{"DonaHome", 1};     // 0 woman, 1 man
 inline constexpr ScaledKey Pes{"Pes", 75000, 1000};  // kilograms
 inline constexpr IntKey Edat{"Edat", 30};            // years
 inline constexpr FlagKey EtiquetaAlturaWpts{"EtiquetaAlturaWpts", false};
@@ -129,7 +129,7 @@ inline constexpr IntKey Ample{"Ample", 200};  // pixels
 inline constexpr IntKey Alt{"Alt", 150};      // pixels
 inline constexpr FlagKey TamanyFixe{"TamanyFixe", false};
 inline constexpr ScaledKey DistanciaMinimaPendent{"DistanciaMinimaPendent", 3000, 10};  // metres
-inline constexpr ScaledKey TempsVelocitatMaxima{"TempsVelocitatMaxima", 60, 10};       // seconds
+inline constexpr ScaledKey TempsVelocitatMaxima{"TempsVelocitatMaxima", 60, 10};        // seconds
 inline constexpr StopSpeedKey VelocitatMaximaParat{"VelocitatMaximaParat", 5};
 inline constexpr IntKey FiltreAltures{"FiltreAltures", 5};  // metres
 inline constexpr FlagKey AlturaComProfunditat{"AlturaComProfunditat", false};

@@ -2,8 +2,7 @@
 
 namespace tessaro {
 
-SettingsChanges& SettingsChanges::Add(std::string_view section, std::string_view key,
-                                      Value value) {
+SettingsChanges& SettingsChanges::Add(std::string_view section, std::string_view key, Value value) {
   changes_.push_back({std::string(section), std::string(key), std::move(value)});
   return *this;
 }
@@ -13,14 +12,12 @@ SettingsChanges& SettingsChanges::WriteProfileInt(std::string_view section, std:
   return Add(section, key, value);
 }
 
-SettingsChanges& SettingsChanges::WriteProfileString(std::string_view section,
-                                                     std::string_view key,
+SettingsChanges& SettingsChanges::WriteProfileString(std::string_view section, std::string_view key,
                                                      std::string_view value) {
   return Add(section, key, std::string(value));
 }
 
-SettingsChanges& SettingsChanges::WriteProfileBinary(std::string_view section,
-                                                     std::string_view key,
+SettingsChanges& SettingsChanges::WriteProfileBinary(std::string_view section, std::string_view key,
                                                      std::span<const std::uint8_t> value) {
   return Add(section, key, std::vector<std::uint8_t>(value.begin(), value.end()));
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "formats/AtomicFile.h"
-#include "settings/NumberText.h"
+#include "formats/NumberText.h"
 
 namespace tessaro {
 namespace {
@@ -49,7 +49,7 @@ struct Entry {
 
 template <int PreferenceValues::*Member>
 constexpr Codec IntegerField() {
-  return {[](const PreferenceValues& v) { return FormatInteger(v.*Member); },
+  return {[](const PreferenceValues& v) { return std::to_string(v.*Member); },
           [](std::string_view text, PreferenceValues& v) {
             if (const auto number = ParseIntegerPrefix(text)) v.*Member = *number;
           }};
@@ -57,7 +57,7 @@ constexpr Codec IntegerField() {
 
 template <bool PreferenceValues::*Member>
 constexpr Codec FlagField() {
-  return {[](const PreferenceValues& v) { return FormatInteger(v.*Member ? 1 : 0); },
+  return {[](const PreferenceValues& v) { return std::to_string(v.*Member ? 1 : 0); },
           [](std::string_view text, PreferenceValues& v) {
             if (const auto number = ParseIntegerPrefix(text)) v.*Member = *number != 0;
           }};
@@ -66,7 +66,7 @@ constexpr Codec FlagField() {
 // A flag read as a decimal number truncated to an integer.
 template <bool PreferenceValues::*Member>
 constexpr Codec DecimalFlagField() {
-  return {[](const PreferenceValues& v) { return FormatInteger(v.*Member ? 1 : 0); },
+  return {[](const PreferenceValues& v) { return std::to_string(v.*Member ? 1 : 0); },
           [](std::string_view text, PreferenceValues& v) {
             if (const auto number = ParseDecimalPrefix(text)) v.*Member = std::trunc(*number) != 0;
           }};
@@ -74,7 +74,7 @@ constexpr Codec DecimalFlagField() {
 
 template <double PreferenceValues::*Member>
 constexpr Codec DecimalField() {
-  return {[](const PreferenceValues& v) { return FormatDecimal(v.*Member); },
+  return {[](const PreferenceValues& v) { return FormatFixed(v.*Member); },
           [](std::string_view text, PreferenceValues& v) {
             if (const auto number = ParseDecimalPrefix(text)) v.*Member = *number;
           }};
@@ -83,7 +83,7 @@ constexpr Codec DecimalField() {
 template <Rgb PreferenceValues::*Member>
 constexpr Codec ColourField() {
   return {[](const PreferenceValues& v) {
-            return FormatInteger(static_cast<int>((v.*Member).ToColorRef()));
+            return std::to_string(static_cast<int>((v.*Member).ToColorRef()));
           },
           [](std::string_view text, PreferenceValues& v) {
             if (const auto number = ParseIntegerPrefix(text)) {
@@ -113,7 +113,7 @@ constexpr Codec kFixedSize{
     [](std::string_view text, PreferenceValues& v) { v.tamanyFixe = text != "0"; }};
 
 constexpr Codec kAxisFlags{
-    [](const PreferenceValues& v) { return FormatInteger(v.paramEixos.Bits()); },
+    [](const PreferenceValues& v) { return std::to_string(v.paramEixos.Bits()); },
     [](std::string_view text, PreferenceValues& v) {
       if (const auto bits = ParseIntegerPrefix(text)) v.paramEixos = AxisFlags::FromBits(*bits);
     }};
@@ -170,8 +170,7 @@ constexpr Entry kEntries[] = {
     {kTamanyPng, keys::TamanyFixe.name, kFixedSize},
     {kEstadistiques, keys::VelocitatMaximaParat.name, DecimalField<&P::velocitatMaximaParat>()},
     {kEstadistiques, keys::TempsVelocitatMaxima.name, DecimalField<&P::tempsVelocitatMaxima>()},
-    {kEstadistiques, keys::DistanciaMinimaPendent.name,
-     DecimalField<&P::distanciaMinimaPendent>()},
+    {kEstadistiques, keys::DistanciaMinimaPendent.name, DecimalField<&P::distanciaMinimaPendent>()},
     {kEstadistiques, keys::FiltreAltures.name, IntegerField<&P::filtreAltures>()},
     {kEstadistiques, keys::AlturaComProfunditat.name, FlagField<&P::alturaComProfunditat>()},
     {kEstadistiques, keys::MaximaDistanciaWpt.name, IntegerField<&P::maximaDistanciaWpt>()},
@@ -202,7 +201,8 @@ constexpr Entry kEntries[] = {
 
 // A line break would end the value early and turn its rest into a line of its own.
 std::string OnOneLine(std::string value) {
-  std::replace_if(value.begin(), value.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  std::replace_if(
+      value.begin(), value.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
   return value;
 }
 
@@ -234,8 +234,9 @@ std::string_view Trimmed(std::string_view text) {
 
 std::string Folded(std::string_view name) {
   std::string folded(name);
-  std::transform(folded.begin(), folded.end(), folded.begin(),
-                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+  std::transform(folded.begin(), folded.end(), folded.begin(), [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  });
   return folded;
 }
 
@@ -280,6 +281,7 @@ bool ImportSettingsFile(const std::filesystem::path& file, PreferenceValues& val
   std::ifstream in(file, std::ios::binary);
   if (!in) return false;
   const IniValues ini(in);
+  if (in.bad()) return false;
   for (const Entry& entry : kEntries) {
     const std::string_view text = ini.Find(entry.section, entry.key);
     if (!text.empty()) entry.codec.parse(text, values);

@@ -10,7 +10,7 @@
 
 #include "formats/AtomicFile.h"
 #include "settings/HexText.h"
-#include "settings/NumberText.h"
+#include "formats/NumberText.h"
 #include "settings/StringTable.h"
 
 namespace tessaro {
@@ -36,10 +36,17 @@ std::string EscapeText(std::string_view text) {
   escaped.reserve(text.size());
   for (const char c : text) {
     switch (c) {
-      case '\\': escaped += "\\\\"; break;
-      case '\n': escaped += "\\n"; break;
-      case '\r': escaped += "\\r"; break;
-      default: escaped += c;
+      case '\\':
+        escaped += "\\\\";
+        break;
+      case '\n':
+        escaped += "\\n";
+        break;
+      case '\r':
+        escaped += "\\r";
+        break;
+      default:
+        escaped += c;
     }
   }
   return escaped;
@@ -55,10 +62,17 @@ std::optional<std::string> UnescapeText(std::string_view escaped) {
     }
     if (++i == escaped.size()) return std::nullopt;
     switch (escaped[i]) {
-      case '\\': text += '\\'; break;
-      case 'n': text += '\n'; break;
-      case 'r': text += '\r'; break;
-      default: return std::nullopt;
+      case '\\':
+        text += '\\';
+        break;
+      case 'n':
+        text += '\n';
+        break;
+      case 'r':
+        text += '\r';
+        break;
+      default:
+        return std::nullopt;
     }
   }
   return text;
@@ -73,7 +87,8 @@ std::optional<SettingsStore::Value> ParseValue(std::string_view text) {
     return number;
   }
   if (text.starts_with(kTextMarker)) {
-    if (auto unescaped = UnescapeText(text.substr(kTextMarker.size()))) return std::move(*unescaped);
+    if (auto unescaped = UnescapeText(text.substr(kTextMarker.size())))
+      return std::move(*unescaped);
     return std::nullopt;
   }
   if (text.starts_with(kBinaryMarker)) {
@@ -84,7 +99,7 @@ std::optional<SettingsStore::Value> ParseValue(std::string_view text) {
 
 std::string FormatValue(const SettingsStore::Value& value) {
   if (const int* number = std::get_if<int>(&value)) {
-    return std::string(kIntMarker) + FormatInteger(*number);
+    return std::string(kIntMarker) + std::to_string(*number);
   }
   if (const std::string* text = std::get_if<std::string>(&value)) {
     return std::string(kTextMarker) + EscapeText(*text);
@@ -112,11 +127,13 @@ SettingsStore::Sections ParseFile(std::istream& in) {
   return sections;
 }
 
-// Nothing when the file cannot be opened.
+// Nothing when the file cannot be opened or read to its end.
 std::optional<SettingsStore::Sections> ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
-  return ParseFile(in);
+  SettingsStore::Sections sections = ParseFile(in);
+  if (in.bad()) return std::nullopt;
+  return sections;
 }
 
 std::string FormatFile(const SettingsStore::Sections& sections) {

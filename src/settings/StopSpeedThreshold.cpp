@@ -1,6 +1,6 @@
 #include "settings/StopSpeedThreshold.h"
 
-#include "settings/NumberText.h"
+#include "formats/NumberText.h"
 
 namespace tessaro {
 namespace {
@@ -24,9 +24,15 @@ double ReadStopSpeedThreshold(const SettingsStore& store) {
   return store.GetProfileInt(kSection, key.name, key.defaultTenths) / kTenthsPerUnit;
 }
 
+void SetStopSpeedThreshold(SettingsChanges& changes, double metresPerSecond) {
+  changes.WriteProfileString(kSection, keys::VelocitatMaximaParat.name,
+                             FormatFixed(metresPerSecond));
+}
+
 bool WriteStopSpeedThreshold(SettingsStore& store, double metresPerSecond) {
-  return store.WriteProfileString(kSection, keys::VelocitatMaximaParat.name,
-                                  FormatDecimal(metresPerSecond));
+  SettingsChanges changes;
+  SetStopSpeedThreshold(changes, metresPerSecond);
+  return store.Apply(changes);
 }
 
 double StopSpeedShownKmh(double metresPerSecond) {

@@ -14,6 +14,8 @@ namespace tessaro {
 double ReadStopSpeedThreshold(const SettingsStore& store);
 // Stores "%f" of `metresPerSecond` (six decimals); false when the store cannot be written.
 bool WriteStopSpeedThreshold(SettingsStore& store, double metresPerSecond);
+// The same write, added to `changes`.
+void SetStopSpeedThreshold(SettingsChanges& changes, double metresPerSecond);
 
 // The km/h the sheet shows for a threshold in m/s, truncated to hundredths as ScaledToStored
 // truncates (0.5 -> 1.80, 0.7 -> 2.52 despite 0.7 x 3.6 falling a hair short of 2.52).

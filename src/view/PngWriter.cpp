@@ -27,8 +27,8 @@ constexpr png_byte kTransparencyChunk[] = "tRNS";
 
 using Bytes = std::vector<std::uint8_t>;
 
-// A chunk libpng writes verbatim; bKGD and tRNS go this way so that they follow the text
-// chunks in the order of our file layout (libpng itself would put them first).
+// A chunk libpng writes verbatim. bKGD and tRNS go this way to keep our file layout: after
+// the text chunks, bKGD before tRNS (libpng would write tRNS, then bKGD, then the texts).
 struct RawChunk {
   const png_byte* name;
   Bytes data;
@@ -112,7 +112,8 @@ bool RunLibpng(png_structp png, png_infop info, const PngLayout& layout,
 // The whole file in `bytes`; false after a libpng error.
 bool Encode(const PngLayout& layout, Bytes& bytes) {
   std::vector<png_text> texts = TextEntries(layout.texts);
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, ReportAndAbandon, nullptr);
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, ReportAndAbandon, nullptr);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
   bool encoded = false;
@@ -127,7 +128,8 @@ bool Encode(const PngLayout& layout, Bytes& bytes) {
 bool EncodeToFile(const std::filesystem::path& path, const PngLayout& layout) {
   Bytes bytes;
   return Encode(layout, bytes) &&
-         WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+         WriteFileAtomically(
+             path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 // Each 8-bit component as a big-endian 16-bit value, as bKGD and tRNS hold an RGB colour.

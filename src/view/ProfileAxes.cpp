@@ -16,8 +16,6 @@ constexpr double kMinutesPerHour = 60.0;
 constexpr double kHoursPerDay = 24.0;
 constexpr double kMinutesPerDay = kHoursPerDay * kMinutesPerHour;
 constexpr std::array kTimeStepsMinutes{1.0, 5.0, 10.0, 15.0, 30.0, 60.0, 120.0, 240.0, 480.0, 960.0};
-// Minutes at or above which the elapsed label shows the next whole hour.
-constexpr double kMinuteRounding = 0.49;
 constexpr int kYTickDivisor = 10;      // the Y tick is a tenth of the left margin
 constexpr int kXTickDivisor = 5;       // the X tick is a fifth of the bottom margin
 constexpr int kDecimalsInLabels = 2;
@@ -146,8 +144,9 @@ std::string ClockLabel(double day) {
 
 std::string ElapsedLabel(double hours) {
   double whole = std::trunc(hours);
-  double minutes = (hours - whole) * kMinutesPerHour;
-  if (std::trunc(minutes + kMinuteRounding) == kMinutesPerHour) {
+  // Rounded as printf rounds, so that minutes printing as 60 always show the next hour.
+  double minutes = std::nearbyint((hours - whole) * kMinutesPerHour);
+  if (minutes == kMinutesPerHour) {
     whole += 1;
     minutes = 0;
   }

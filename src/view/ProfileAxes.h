@@ -2,6 +2,7 @@
 // The axes of the profile: the altitude scale on the left, the distance or time scale along
 // the bottom, and the frame around the plot. All geometry comes from a ProfileLayout.
 
+#include <span>
 #include <string>
 
 #include "view/Canvas.h"
@@ -41,7 +42,7 @@ double TimeTickMinutes(double xscale, int labelWidth, double totalMinutes);
 // "%H:%M" of the local clock time of a day number; empty when the calendar cannot hold it.
 // Thread-safe and independent of the C locale.
 std::string ClockLabel(double day);
-// Elapsed hours as "h:mm"; minutes of 59.51 or more count as the next hour.
+// Elapsed hours as "h:mm", minutes rounded to the nearest; 60 of them are the next hour.
 std::string ElapsedLabel(double hours);
 
 // The unit label, ticks or horizontal grid lines and labels of the altitude scale, with the

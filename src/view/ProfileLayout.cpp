@@ -64,6 +64,9 @@ AltitudeRange ComputeAltitudeRange(const AltitudeLimits& limits, double maximum,
 }
 
 AltitudeRange DrawableAltitudeRange(AltitudeRange range) {
+  const auto limit = static_cast<int>(kAltitudeLimit);
+  range.top = std::clamp(range.top, -limit, limit);
+  range.bottom = std::clamp(range.bottom, -limit, limit);
   if (range.step <= 0) {
     range.step = AutomaticAltitudeStep(static_cast<double>(range.top) - range.bottom);
   }
@@ -81,12 +84,15 @@ LogFontW ScaledFont(const LogFontW& font, int mx, int my, bool fixedSize) {
 }
 
 XAxisMode EffectiveXAxis(const CTrack& track, const ProfileSettings& settings) {
-  const bool timed = track.HasTime() && track.points.time.size() == track.points.altitude.size();
+  const bool timed = !XValues(track, XAxisMode::kTime).empty();
   return settings.xAxis == XAxisMode::kTime && timed ? XAxisMode::kTime : XAxisMode::kDistance;
 }
 
 std::span<const double> XValues(const CTrack& track, XAxisMode axis) {
-  return axis == XAxisMode::kTime ? track.points.time : track.points.distance;
+  const bool time = axis == XAxisMode::kTime;
+  const std::vector<double>& values = time ? track.points.time : track.points.distance;
+  const bool usable = values.size() == track.points.altitude.size() && (!time || track.HasTime());
+  return usable ? std::span<const double>(values) : std::span<const double>();
 }
 
 ProfileLayout ProfileLayout::ForSize(CanvasSize size, bool seriesOverlay) {
@@ -118,7 +124,7 @@ void ProfileLayout::FitTrack(const CTrack& track, const ProfileSettings& setting
 
 double ProfileLayout::AxisLength(const CTrack& track, const ProfileSettings& settings) const {
   if (xAxis == XAxisMode::kTime) {
-    const std::vector<double>& time = track.points.time;
+    const std::span<const double> time = XValues(track, xAxis);
     return time.empty() ? 0.0 : time.back() - time.front();
   }
   if (settings.fixedAxisLength) return settings.axisLength;

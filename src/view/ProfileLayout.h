@@ -29,12 +29,12 @@ int AutomaticAltitudeStep(double span);
 // unit), with the user's fixed ends kept. A free top is the next multiple of the step
 // strictly above the truncated maximum; a free bottom the largest multiple not above the
 // minimum (rounded downwards, so a depth track's lowest point stays inside the plot). The
-// result is drawable (see DrawableAltitudeRange). Values beyond +-1e9 are clamped there.
+// result is drawable (see DrawableAltitudeRange); altitudes beyond +-1e9 count as +-1e9.
 AltitudeRange ComputeAltitudeRange(const AltitudeLimits& limits, double maximum,
                                    double minimum);
 
-// `range` made safe to draw: a step of 0 or less becomes the automatic step of the span,
-// and a top at or below the bottom becomes bottom + step.
+// `range` made safe to draw: ends clamped to +-1e9, a step of 0 or less becomes the
+// automatic step of the span, and a top at or below the bottom becomes bottom + step.
 AltitudeRange DrawableAltitudeRange(AltitudeRange range);
 
 // `font` as created for a drawing with these margins: unless `fixedSize`, its height is
@@ -46,7 +46,8 @@ LogFontW ScaledFont(const LogFontW& font, int mx, int my, bool fixedSize);
 XAxisMode EffectiveXAxis(const CTrack& track, const ProfileSettings& settings);
 
 // The X value of every point: the cumulative distance (metres, miles' proportion with US
-// units) or the time (days).
+// units) or the time (days). Empty when the track has no such value for every point (no
+// statistics yet, no valid times).
 std::span<const double> XValues(const CTrack& track, XAxisMode axis);
 
 struct ProfileLayout {

@@ -20,12 +20,14 @@ struct RgbImage {
   // True when both sides are positive and `rgb` holds exactly width x height pixels.
   bool IsValid() const {
     return width > 0 && height > 0 &&
-           rgb.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kChannels;
+           rgb.size() ==
+               static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kChannels;
   }
   // The pixel at column x, row y (both inside the image).
   Rgb PixelAt(int x, int y) const {
     const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                           static_cast<std::size_t>(x)) * kChannels;
+                           static_cast<std::size_t>(x)) *
+                          kChannels;
     return {rgb[i], rgb[i + 1], rgb[i + 2]};
   }
 };

@@ -17,6 +17,7 @@ constexpr double kMinutesPerHour = 60.0;
 // Positions and the kilometre distances are shown in thousands of the track's unit.
 constexpr double kThousand = 1000.0;
 
+// "%.2f", "%.1f", "%.0f" (also "%d" for whole counts) and hours:minutes.
 enum class Shown { kTwoDecimals, kOneDecimal, kWhole, kDuration };
 
 // A token whose value is a number; kNotAvailable when it does not exist.
@@ -59,7 +60,6 @@ double EnergyValue(const TokenContext& context, double EnergyEstimate::*field) {
   return EstimateEnergy(context.body, track.heartRate.mean, MovingSeconds(track.stats)).*field;
 }
 
-// clang-format off
 constexpr NumberToken kNumberTokens[] = {
     {"A+]", Shown::kTwoDecimals, [](const TokenContext& c) { return c.track.stats.maxAlt; }},
     {"A-]", Shown::kTwoDecimals, [](const TokenContext& c) { return c.track.stats.minAlt; }},
@@ -138,7 +138,6 @@ constexpr TextToken kTextTokens[] = {
                                     : std::string(kRouteDifficultyPending);
      }},
 };
-// clang-format on
 
 // "%0d:%02.0f" of the whole hours and the rounded rest in minutes; minutes that round to 60
 // carry into the hours (7170 s -> "2:00").

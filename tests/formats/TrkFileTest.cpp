@@ -50,6 +50,9 @@ TEST(TrkFileTest, ReadsTheLineLayout) {
   EXPECT_EQ(t.points.altitude[2], 130.5);
   EXPECT_EQ(UnixSecondsFromDay(t.points.time[0]), kStart);
   EXPECT_EQ(UnixSecondsFromDay(t.points.time[2]), kStart + 20);
+  ASSERT_EQ(t.points.heartRate.size(), 3u);
+  ASSERT_EQ(t.points.cadence.size(), 3u);
+  ASSERT_EQ(t.points.temperature.size(), 3u);
   EXPECT_EQ(t.points.heartRate[0], 95.0);
   EXPECT_EQ(t.points.cadence[1], 82.5);
   EXPECT_EQ(t.points.temperature[0], 0.0);  // the writer's -1.0 filler
@@ -133,6 +136,7 @@ TEST(TrkFileTest, BadInputFailsCleanlyOrReadsWhatIsThere) {
                                                     "T  A 41.5 2.1 21-JAN-09 20:00:30\r\n" +
                                                     PointLine(2, " 90"))));
   EXPECT_EQ(t.points.altitude[1], 0.0);
+  ASSERT_EQ(t.points.heartRate.size(), 3u);
   EXPECT_EQ(t.points.heartRate[1], 95.0);  // the preparation repeats the last reading
   ASSERT_TRUE(ReadTrkFile(t, dir.Write("b.trk", kHeader + PointLine(1) +
                                                     "T  A 41.5 2.1 99-ABC-09 20:00:30\r\n")));
@@ -186,6 +190,8 @@ TEST(TrkFileTest, ReadingWhatWasWrittenGivesTheTrackForEveryPieceSize) {
       EXPECT_EQ(back.name, "Ruta");
       EXPECT_EQ(back.datum, "European 1950");
       const TrackPoints& b = back.points;
+      ASSERT_EQ(b.heartRate.size(), b.latitude.size());
+      ASSERT_EQ(b.cadence.size(), b.latitude.size());
       for (int k = 0; k < back.Count(); ++k) {
         const auto i = static_cast<size_t>(first + k);
         const auto j = static_cast<size_t>(k);

@@ -114,7 +114,8 @@ TEST(SettingsFileTest, ImportConvertsEachForm) {
       {"[Grafica]\nEixY=+1e3", [](auto& v) { v.cadaYm = 1000; }},
       {"[Grafica]\nFontTexte=10", [](auto& v) { v.fontTexte = LogFontW::FromHex("10"); }},
       {"[Grafica]\nTextes=no separator", [](auto& v) { v.textes.clear(); }},
-      {"[Grafica]\nTextes=]a\\b [V\\]\\c [V\\", [](auto& v) { v.textes = {"]a", "b [V\\]", "c [V"}; }},
+      {"[Grafica]\nTextes=]a\\b [V\\]\\c [V\\",
+       [](auto& v) { v.textes = {"]a", "b [V\\]", "c [V"}; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -133,6 +134,7 @@ TEST(SettingsFileTest, UnreadableOrUnwritableFilesChangeNothing) {
   ScratchFolder folder;
   PreferenceValues values = SamplePreferences();
   EXPECT_FALSE(ImportSettingsFile(folder / "missing.ini", values));
+  EXPECT_FALSE(ImportSettingsFile(folder.Path(), values));  // a folder cannot be read
   EXPECT_EQ(values, SamplePreferences());
   EXPECT_FALSE(ExportSettingsFile(folder / "no" / "such" / "prefs.ini", values));
   EXPECT_FALSE(std::filesystem::exists(folder / "no"));

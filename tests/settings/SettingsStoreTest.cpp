@@ -31,7 +31,8 @@ TEST(SettingsStoreTest, FreshStoreGivesTheDefaults) {
   EXPECT_EQ(store.Get(keys::Eixos), (Rgb{0, 0, 255}));
   EXPECT_TRUE(store.Get(keys::Transparent));
   EXPECT_EQ(store.Get(keys::ParamEixos), 12);
-  EXPECT_EQ(AxisFlags::FromBits(store.Get(keys::ParamEixos)), (AxisFlags{false, false, true, true}));
+  EXPECT_EQ(AxisFlags::FromBits(store.Get(keys::ParamEixos)),
+            (AxisFlags{false, false, true, true}));
   EXPECT_EQ(store.Get(keys::CadaXKm), 10.0);
   EXPECT_EQ(store.Get(keys::CadaYm), 100.0);
   EXPECT_EQ(store.Get(keys::Pes), 75.0);
@@ -193,9 +194,23 @@ TEST(SettingsStoreTest, FailedWriteReturnsFalseAndKeepsTheValue) {
   EXPECT_FALSE(store.Set(keys::Edat, 50));
   EXPECT_EQ(store.Get(keys::Edat), 41);
   for (const char* badName : {"", "a=b", "[x", "x]", "#x", "a\nb"}) {
-    EXPECT_FALSE(SettingsStore(folder / "ok.conf").WriteProfileInt(kSection, badName, 1)) << badName;
-    EXPECT_FALSE(SettingsStore(folder / "ok.conf").WriteProfileInt(badName, "key", 1)) << badName;
+    SettingsStore other(folder / "ok.conf");
+    EXPECT_FALSE(other.WriteProfileInt(kSection, badName, 1)) << badName;
+    EXPECT_FALSE(other.WriteProfileInt(badName, "key", 1)) << badName;
   }
+}
+
+TEST(SettingsStoreTest, ChangesApplyTogetherOrNotAtAll) {
+  ScratchFolder folder;
+  SettingsStore store(folder / "Tessaro.conf");
+  ASSERT_TRUE(store.Apply(
+      SettingsChanges().Set(keys::Edat, 41).Set(keys::Alt, 300).Set(keys::Edat, 42)));
+  EXPECT_EQ(store.Get(keys::Edat), 42);
+  EXPECT_EQ(store.Get(keys::Alt), 300);
+  EXPECT_FALSE(store.Apply(
+      SettingsChanges().Set(keys::Edat, 50).WriteProfileInt(kSection, "a=b", 1)));
+  EXPECT_EQ(store.Get(keys::Edat), 42);
+  EXPECT_EQ(SettingsStore(folder / "Tessaro.conf").Get(keys::Edat), 42);
 }
 
 TEST(SettingsStoreTest, ThreadsReadAndWriteTogether) {
@@ -270,6 +285,12 @@ class ScopedVariable {
   const char* name_;
   std::optional<std::string> old_;
 };
+
+TEST(SettingsStoreTest, UserStoreIsOneObjectOnTheUserFile) {
+  if (std::getenv("TESSARO_CONFIG") == nullptr) GTEST_SKIP() << "would read the real settings";
+  EXPECT_EQ(&SettingsStore::User(), &SettingsStore::User());
+  EXPECT_EQ(SettingsStore::User().File(), UserSettingsPath());
+}
 
 TEST(SettingsStoreTest, UserFileFollowsTheEnvironment) {
   struct Case {

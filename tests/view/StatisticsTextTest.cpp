@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <limits>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "settings/SettingsStore.h"
+#include "settings/StringTable.h"
 #include "support/TempFolder.h"
 #include "view/Calories.h"
 
@@ -129,6 +131,24 @@ TEST(StatisticsTextTest, ExpandsEveryTokenAndCopiesTheRestThrough) {
       {"[éA+][A+]", "[éA+]1234.50"},
   };
   ExpectExpansions(context, cases);
+}
+
+// The preference page inserts these texts: each of the 43 must name a token.
+TEST(StatisticsTextTest, EveryInsertionTextOfTheVocabularyExpands) {
+  constexpr int kInsertionTextsId = 131;
+  CTrack track{AnalysisSettings{}};
+  FillFixture(track);
+  const TokenContext context{track, BodyData{}, {}};
+  const std::string_view insertions = LoadString(kInsertionTextsId);
+  int count = 0;
+  for (size_t start = 0; start < insertions.size(); ++count) {
+    const size_t comma = std::min(insertions.find(',', start), insertions.size());
+    const std::string_view insertion = insertions.substr(start, comma - start);
+    EXPECT_EQ(ExpandTokens(insertion, context).find(insertion.substr(0, 4)), std::string::npos)
+        << insertion;
+    start = comma + 1;
+  }
+  EXPECT_EQ(count, 43);
 }
 
 TEST(StatisticsTextTest, MissingValuesPrintAsDocumented) {

@@ -3,14 +3,18 @@
 #include <QBrush>
 #include <QColor>
 #include <QFontMetrics>
+#include <QLineF>
 #include <QPaintDevice>
 #include <QPen>
+#include <QPointF>
 #include <QPolygon>
 #include <QRect>
 #include <QString>
 #include <QVector>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdlib>
 
 #include "settings/Rgb.h"
 #include "view/qt/QtFont.h"
@@ -53,6 +57,19 @@ QPen ToQPen(const Pen& pen) {
   return q;
 }
 
+// Qt leaves out the end of a one-pixel line with the larger coordinate on its major axis,
+// whichever way the line runs; GDI leaves out the end point. A line running towards smaller
+// coordinates therefore goes to Qt moved one pixel back along itself: the same pixels of the
+// same line, without the end point instead of the start.
+QLineF WithGdiEndPoint(QPoint from, QPoint to) {
+  const int dx = to.x() - from.x();
+  const int dy = to.y() - from.y();
+  const int major = std::abs(dx) >= std::abs(dy) ? dx : dy;
+  if (major >= 0) return QLineF(from, to);
+  const QPointF back(static_cast<double>(dx) / major, static_cast<double>(dy) / major);
+  return QLineF(QPointF(from) + back, QPointF(to) + back);
+}
+
 QBrush ToQBrush(const Brush& brush) {
   return brush.hollow ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush.color));
 }
@@ -79,7 +96,8 @@ int CellHeight(const QFontMetrics& metrics) { return metrics.ascent() + metrics.
 
 }  // namespace
 
-QtCanvas::QtCanvas(QPaintDevice& device) : painter_(&device), size_{device.width(), device.height()} {
+QtCanvas::QtCanvas(QPaintDevice& device)
+    : painter_(&device), size_{device.width(), device.height()} {
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::TextAntialiasing, false);
   SelectPen(Pen{PenStyle::kSolid, 1, kBlack});
@@ -99,7 +117,10 @@ QtCanvas::QtCanvas(QPaintDevice& device, const PrintMapping& mapping) : QtCanvas
 
 CanvasSize QtCanvas::Size() const { return size_; }
 
-void QtCanvas::SelectPen(const Pen& pen) { painter_.setPen(ToQPen(pen)); }
+void QtCanvas::SelectPen(const Pen& pen) {
+  pen_ = pen;
+  painter_.setPen(ToQPen(pen));
+}
 
 void QtCanvas::SelectBrush(const Brush& brush) { painter_.setBrush(ToQBrush(brush)); }
 
@@ -111,13 +132,11 @@ void QtCanvas::SelectFont(const LogFontW& font) {
 
 void QtCanvas::SetTextColor(ColorRef color) { textColor_ = color; }
 
-// Qt's opaque mode also fills the gaps of styled lines with the background, as GDI does.
-void QtCanvas::SetTransparentBackground(bool transparent) {
-  transparent_ = transparent;
-  painter_.setBackgroundMode(transparent ? Qt::TransparentMode : Qt::OpaqueMode);
-}
+// Qt's painter stays in its transparent mode: its opaque mode moves the outlines of odd-sized
+// ellipses. The canvas fills text boxes and line style gaps itself.
+void QtCanvas::SetTransparentBackground(bool transparent) { transparent_ = transparent; }
 
-void QtCanvas::SetBackgroundColor(ColorRef color) { painter_.setBackground(QBrush(ToQColor(color))); }
+void QtCanvas::SetBackgroundColor(ColorRef color) { backgroundColor_ = color; }
 
 void QtCanvas::SetTextAlign(unsigned align) { align_ = align; }
 
@@ -146,8 +165,7 @@ void QtCanvas::TextOut(int x, int y, std::string_view text) {
   painter_.save();
   painter_.translate(x, y);
   painter_.rotate(-escapement_ / kTenthsPerDegree);
-  if (!transparent_) painter_.fillRect(box, painter_.background());
-  painter_.setBackgroundMode(Qt::TransparentMode);
+  if (!transparent_) painter_.fillRect(box, ToQColor(backgroundColor_));
   painter_.setPen(ToQColor(textColor_));
   painter_.drawText(QPoint(box.left(), box.top() + metrics.ascent()), string);
   painter_.restore();
@@ -162,16 +180,39 @@ void QtCanvas::MoveTo(int x, int y) { position_ = QPoint(x, y); }
 
 void QtCanvas::LineTo(int x, int y) {
   const QPoint end(x, y);
-  painter_.drawLine(position_, end);
+  DrawSegment(position_, end);
   position_ = end;
 }
 
+// One-pixel lines go segment by segment for GDI's end points; wider ones need Qt's joins.
 void QtCanvas::Polyline(std::span<const CanvasPoint> points) {
-  painter_.drawPolyline(ToQPolygon(points));
+  if (pen_.width > 1) {
+    painter_.drawPolyline(ToQPolygon(points));
+    return;
+  }
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    DrawSegment(QPoint(points[i - 1].x, points[i - 1].y), QPoint(points[i].x, points[i].y));
+  }
 }
 
 void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
   painter_.drawPolygon(ToQPolygon(points), Qt::OddEvenFill);
+}
+
+bool QtCanvas::HasStyleGaps() const {
+  return pen_.width <= 1 && (pen_.style == PenStyle::kDash || pen_.style == PenStyle::kDot);
+}
+
+void QtCanvas::DrawSegment(QPoint from, QPoint to) {
+  if (from == to) return;
+  const QLineF line = pen_.width > 1 ? QLineF(from, to) : WithGdiEndPoint(from, to);
+  if (HasStyleGaps() && !transparent_) {
+    painter_.save();
+    painter_.setPen(ToQPen({PenStyle::kSolid, pen_.width, backgroundColor_}));
+    painter_.drawLine(line);
+    painter_.restore();
+  }
+  painter_.drawLine(line);
 }
 
 void QtCanvas::Ellipse(const CanvasRect& box) { painter_.drawEllipse(ShapeRect(box)); }

@@ -51,13 +51,18 @@ class QtCanvas : public Canvas {
  private:
   // The text's box relative to its reference point, unrotated, by the current alignment.
   QRect AlignedTextBox(int width) const;
+  // One line with GDI's end point and, on an opaque background, style gaps filled.
+  void DrawSegment(QPoint from, QPoint to);
+  bool HasStyleGaps() const;
 
   QPainter painter_;
   CanvasSize size_;
+  Pen pen_;
   QFont font_;
   int escapement_ = 0;  // tenths of a degree, counter-clockwise
   ColorRef textColor_ = 0;
   bool transparent_ = false;
+  ColorRef backgroundColor_ = 0;
   unsigned align_ = kAlignLeft | kAlignTop;
   QPoint position_;
 };

@@ -73,6 +73,7 @@ QFont ToQFont(const LogFontW& logFont) {
   font.setUnderline(logFont.underline != 0);
   font.setStrikeOut(logFont.strikeOut != 0);
   font.setKerning(false);
+  font.setHintingPreference(QFont::PreferFullHinting);  // whole-pixel advances
   font.setPixelSize(PixelSizeFor(font, logFont.height));
   return font;
 }

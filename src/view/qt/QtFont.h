@@ -15,7 +15,8 @@ inline constexpr int kDefaultFontPixelSize = 16;
 // descent) in pixels, met by the largest pixel size whose cell is not taller; 0: the default.
 // Weight 1..1000 as CSS weights (0: normal); italic, underline, strike-out; the face name
 // (fontconfig substitutes, e.g. Liberation Sans for Arial), and without one the family and
-// pitch of `pitchAndFamily`. Never antialiased, never kerned: the look of GDI's TextOut.
+// pitch of `pitchAndFamily`. Fully hinted, never antialiased, never kerned: the look and the
+// whole-pixel advances of GDI's TextOut.
 QFont ToQFont(const LogFontW& logFont);
 
 }  // namespace tessaro

@@ -1,0 +1,552 @@
+#include "formats/GpxFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <future>
+#include <memory>
+#include <new>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "formats/CStdioFileEx.h"
+#include "formats/CXXMLFile.h"
+#include "formats/DateTimeText.h"
+#include "formats/FileTime.h"
+#include "formats/NumberText.h"
+#include "formats/TrackPieces.h"
+#include "formats/XmlEscape.h"
+#include "model/Geodesy.h"
+
+namespace tessaro {
+namespace {
+
+// --- Reading ---
+
+constexpr std::string_view kPhotoSymbol = "photo";
+constexpr std::string_view kSensorBlock = "TrackPointExtension";
+constexpr std::string_view kGpxEndTag = "</gpx";
+constexpr std::string_view kXmlSpace = " \t\r\n";
+// Enough of a file's end to hold the gpx end tag and what may follow it.
+constexpr std::streamoff kTailBytes = 256;
+// Fewer points than this are not worth a thread of their own.
+constexpr size_t kMinPointsPerWorker = 50000;
+
+// A number as written (leading blanks skipped, up to the first character that belongs to no
+// number, 0 when there is none); `fallback` for a text that says infinity or not-a-number.
+double Number(std::string_view text, double fallback) {
+  const double value = ParseDouble(text);
+  return std::isfinite(value) ? value : fallback;
+}
+
+std::optional<std::string_view> ChildText(const CElement& parent, std::string_view name) {
+  const auto child = parent.FirstChildElement(name);
+  if (!child) return std::nullopt;
+  return CXXMLFile::GetElementText(*child);
+}
+
+// Our XML parser closes the elements a file leaves open without a word, so a file cut short
+// would read as a shorter track. A whole GPX file ends with the end tag of its gpx element
+// (blanks and line ends may follow; the zero bytes of UTF-16 are passed over).
+bool EndsWithGpxEndTag(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return false;
+  const std::streamoff size = in.tellg();
+  const std::streamoff start = std::max<std::streamoff>(0, size - kTailBytes);
+  std::string tail(static_cast<size_t>(size - start), '\0');
+  if (!in.seekg(start) || !in.read(tail.data(), static_cast<std::streamsize>(tail.size()))) {
+    return false;
+  }
+  std::erase(tail, '\0');
+  std::string_view rest = tail;
+  rest = rest.substr(0, rest.find_last_not_of(kXmlSpace) + 1);
+  if (!rest.ends_with('>')) return false;
+  rest.remove_suffix(1);
+  rest = rest.substr(0, rest.find_last_not_of(kXmlSpace) + 1);
+  return rest.ends_with(kGpxEndTag);
+}
+
+struct PointValues {
+  double latitude = 0, longitude = 0;            // degrees, WGS 84
+  double altitude = kMissingValue;               // metres
+  double time = kMissingValue;                   // day number
+  double temperature = 0, heartRate = 0, cadence = 0;
+};
+
+// Garmin's TrackPointExtension under whatever prefix the file bound its namespace to, at any
+// depth below `extensions` as long as the way down leads through TrackPointExtension elements.
+void ReadSensors(const CElement& extensions, PointValues& p) {
+  extensions.VisitDescendants([&p](const CElement& element) {
+    const std::string_view name = element.LocalName();
+    if (name == kSensorBlock) return true;
+    double* value = name == "atemp" ? &p.temperature
+                    : name == "hr"  ? &p.heartRate
+                    : name == "cad" ? &p.cadence
+                                    : nullptr;
+    if (value != nullptr) *value = Number(CXXMLFile::GetElementText(element), 0);
+    return false;
+  });
+}
+
+PointValues ReadPoint(const CElement& trkpt) {
+  PointValues p;
+  p.latitude = Number(trkpt.Attribute("lat").value_or(""), 0);
+  p.longitude = Number(trkpt.Attribute("lon").value_or(""), 0);
+  // One pass over the children: a million points make every look at a name count.
+  for (const CElement child : trkpt.ChildElements()) {
+    const std::string_view name = child.Name();
+    if (name == "ele") {
+      p.altitude = Number(CXXMLFile::GetElementText(child), kMissingValue);
+    } else if (name == "time") {
+      p.time = ParseIsoDateTime(CXXMLFile::GetElementText(child)).value_or(kMissingValue);
+    } else if (name == "extensions") {
+      ReadSensors(child, p);
+    }
+  }
+  return p;
+}
+
+// The trkpt elements of every trkseg of `trk`, in order.
+std::vector<CElement> PointElementsOf(const CElement& trk) {
+  std::vector<CElement> points;
+  for (const CElement segment : trk.ChildElements()) {
+    if (segment.Name() != "trkseg") continue;
+    for (const CElement point : segment.ChildElements()) {
+      if (point.Name() == "trkpt") points.push_back(point);
+    }
+  }
+  return points;
+}
+
+// Turning texts into numbers is most of a large file's reading after the parse, and every
+// point's are its own, so the points are shared out among the processor's cores (the tree
+// is only read).
+std::vector<PointValues> ReadPoints(const std::vector<CElement>& elements) {
+  const size_t n = elements.size();
+  std::vector<PointValues> values(n);
+  const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  const size_t workers = std::clamp<size_t>(n / kMinPointsPerWorker, 1, cores);
+  auto readShare = [&](size_t worker) {
+    for (size_t i = worker * n / workers; i < (worker + 1) * n / workers; ++i) {
+      values[i] = ReadPoint(elements[i]);
+    }
+  };
+  std::vector<std::thread> threads;
+  for (size_t worker = 1; worker < workers; ++worker) {
+    try {
+      threads.emplace_back(readShare, worker);
+    } catch (const std::system_error&) {
+      readShare(worker);
+    }
+  }
+  readShare(0);
+  for (std::thread& thread : threads) thread.join();
+  return values;
+}
+
+// One trk element: its name and the points of all its segments in order. Null when it has
+// fewer than two points or memory ran out.
+std::unique_ptr<CTrack> ReadTrack(const CElement& trk, const AnalysisSettings& settings,
+                                  const std::filesystem::path& path, std::int64_t fileTime) {
+  const std::vector<PointValues> points = ReadPoints(PointElementsOf(trk));
+  auto track = std::make_unique<CTrack>(settings);
+  track->BeginLoad(path, fileTime);
+  track->name = ChildText(trk, "name").value_or("");
+  for (const PointValues& p : points) {
+    if (!track->AddPoint(p.latitude, p.longitude, p.altitude, p.time, p.temperature,
+                         p.heartRate, p.cadence)) {
+      return nullptr;
+    }
+  }
+  if (!track->FinishLoad()) return nullptr;
+  return track;
+}
+
+// The track a file's waypoints are read for.
+struct MarkerTarget {
+  std::string_view datum;
+  bool nameIsLabel;     // CampWaypoints: the waypoint's name is its label
+  bool altitudeInFeet;  // the track's altitudes are in feet
+};
+
+std::unique_ptr<CFotos> ReadWaypoint(const CElement& wpt, const MarkerTarget& target) {
+  auto marker = std::make_unique<CFotos>();
+  const LatLon g = ConvertDatum(Number(wpt.Attribute("lat").value_or(""), 0),
+                                Number(wpt.Attribute("lon").value_or(""), 0), kWgs84DatumName,
+                                target.datum);
+  marker->latitude = g.lat;
+  marker->longitude = g.lon;
+  const UtmPosition utm = LatLonToUtm(DatumEllipsoid(target.datum), g.lat, g.lon);
+  marker->easting = utm.easting;
+  marker->northing = utm.northing;
+  marker->zone = utm.zone.View();
+  marker->name = ChildText(wpt, "name").value_or("");
+  marker->comment = ChildText(wpt, "desc").value_or("");
+  // Without a time that parses, the marker keeps the time it was created at.
+  if (const auto text = ChildText(wpt, "time")) {
+    if (const auto day = ParseIsoDateTime(*text)) {
+      if (const auto seconds = UnixSecondsFromDay(*day)) marker->time = *seconds;
+    }
+  }
+  if (const auto ele = ChildText(wpt, "ele")) {
+    marker->altitude = Number(*ele, 0) * (target.altitudeInFeet ? kFeetPerMetre : 1.0);
+  }
+  marker->isWaypoint = ChildText(wpt, "sym") != kPhotoSymbol;
+  // A photo's name is its file path, never its label.
+  if (marker->isWaypoint && target.nameIsLabel) std::swap(marker->name, marker->comment);
+  return marker;
+}
+
+struct GpxContent {
+  TrackList tracks;
+  MarkerList waypoints;
+};
+
+// What to take from a file: its waypoints always, its tracks when `trackSettings` is given.
+struct GpxRequest {
+  MarkerTarget markers;
+  const AnalysisSettings* trackSettings;
+};
+
+// Collects the trk and wpt elements of the file wherever they are, except inside one
+// another. The XML tree is released on return, before the tracks are prepared.
+bool CollectContent(const std::filesystem::path& path, const GpxRequest& request,
+                    GpxContent& content) {
+  if (!EndsWithGpxEndTag(path)) return false;
+  const std::int64_t fileTime = FileModificationTime(path);
+  CXXMLFile file(path);
+  if (!file.Parse()) return false;
+  file.Root().VisitDescendants([&](const CElement& element) {
+    const std::string_view name = element.Name();
+    if (name == "wpt") {
+      content.waypoints.push_back(ReadWaypoint(element, request.markers));
+      return false;
+    }
+    if (name == "trk") {
+      if (request.trackSettings == nullptr) return false;
+      if (auto track = ReadTrack(element, *request.trackSettings, path, fileTime)) {
+        content.tracks.push_back(std::move(track));
+      }
+      return false;
+    }
+    return true;
+  });
+  return true;
+}
+
+// --- Writing ---
+
+constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kXmlDeclaration =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>";
+constexpr std::string_view kCreator = "Tessaro - https://www.tessaro.org";
+constexpr std::string_view kSchemaInstanceNamespace = "http://www.w3.org/2001/XMLSchema-instance";
+
+struct GpxNamespace {
+  std::string_view attribute, name, schemaLocation;
+};
+constexpr GpxNamespace kNamespaces[] = {
+    {"xmlns", "http://www.topografix.com/GPX/1/1", "http://www.topografix.com/GPX/1/1/gpx.xsd"},
+    {"xmlns:gpxx", "http://www.garmin.com/xmlschemas/GpxExtensions/v3",
+     "http://www.garmin.com/xmlschemas/GpxExtensionsv3.xsd"},
+    {"xmlns:wptx1", "http://www.garmin.com/xmlschemas/WaypointExtension/v1",
+     "http://www.garmin.com/xmlschemas/WaypointExtensionv1.xsd"},
+    {"xmlns:gpxtpx", "http://www.garmin.com/xmlschemas/TrackPointExtension/v1",
+     "http://www.garmin.com/xmlschemas/TrackPointExtensionv1.xsd"},
+};
+
+constexpr size_t kWriteChunkBytes = 1 << 20;
+// Splitting starts above this piece size.
+constexpr int kMinPiecePoints = 100;
+constexpr int kTemperatureDecimals = 1;
+constexpr int kPulseDecimals = 0;
+
+// The file's text, handed to the file a megabyte at a time. Copying a large file into the
+// system's cache costs about as much as formatting it, so the last megabyte is written while
+// the next one is formatted.
+class ChunkedText {
+ public:
+  explicit ChunkedText(CStdioFileEx& file) : file_(file) {
+    text_.reserve(2 * kWriteChunkBytes);
+    writing_.reserve(2 * kWriteChunkBytes);
+  }
+  ~ChunkedText() { WaitForWrite(); }
+  ChunkedText(const ChunkedText&) = delete;
+  ChunkedText& operator=(const ChunkedText&) = delete;
+
+  std::string& Text() { return text_; }
+  void FlushWhenFull() {
+    if (text_.size() >= kWriteChunkBytes) Flush();
+  }
+  // False when any part could not be written.
+  bool Finish() {
+    Flush();
+    WaitForWrite();
+    return written_;
+  }
+
+ private:
+  void Flush() {
+    WaitForWrite();
+    text_.swap(writing_);
+    text_.clear();
+    try {
+      pending_ = std::async(std::launch::async, [this] { return file_.WriteString(writing_); });
+    } catch (const std::system_error&) {
+      written_ = file_.WriteString(writing_) && written_;
+    }
+  }
+  void WaitForWrite() {
+    if (pending_.valid()) written_ = pending_.get() && written_;
+  }
+
+  CStdioFileEx& file_;
+  std::string text_;
+  std::string writing_;  // owned by the pending write
+  std::future<bool> pending_;
+  bool written_ = true;
+};
+
+bool IsWritable(const CTrack& track) {
+  const TrackPoints& p = track.points;
+  const size_t n = p.latitude.size();
+  return n > 0 && p.longitude.size() == n && p.altitude.size() == n && p.time.size() == n;
+}
+
+// A sensor series the track has, one value per point.
+bool HasSeries(const CTrack& track, const std::vector<double>& series) {
+  return !series.empty() && series.size() == track.points.latitude.size();
+}
+
+double Metres(const CTrack& track, double altitude) {
+  return track.altitudesInFeet ? altitude / kFeetPerMetre : altitude;
+}
+
+LatLon OnWgs84(const CTrack& track, double lat, double lon) {
+  return ConvertDatum(lat, lon, track.datum, kWgs84DatumName);
+}
+
+void AppendLine(std::string& out, std::string_view text) { out.append(text).append(kCrLf); }
+
+// indent<tag>text</tag>, the text escaped.
+void AppendElementLine(std::string& out, std::string_view indent, std::string_view tag,
+                       std::string_view text) {
+  out.append(indent).append("<").append(tag).append(">");
+  out.append(EscapeXmlText(text));
+  out.append("</").append(tag).append(">").append(kCrLf);
+}
+
+// Nothing for a day outside the years 1 to 9999.
+void AppendTimeLine(std::string& out, std::string_view indent, double day) {
+  const size_t start = out.size();
+  out.append(indent).append("<time>");
+  if (!AppendIsoDateTime(out, day)) {
+    out.resize(start);
+    return;
+  }
+  out.append("</time>").append(kCrLf);
+}
+
+void AppendPosition(std::string& out, LatLon g) {
+  out += "lat=\"";
+  AppendFixed(out, g.lat);
+  out += "\" lon=\"";
+  AppendFixed(out, g.lon);
+  out += '"';
+}
+
+void AppendHeader(std::string& out) {
+  AppendLine(out, kXmlDeclaration);
+  AppendLine(out, "<gpx");
+  AppendLine(out, " version=\"1.1\"");
+  out.append(" creator=\"").append(kCreator).append("\"").append(kCrLf);
+  for (const GpxNamespace& ns : kNamespaces) {
+    out.append(" ").append(ns.attribute).append("=\"").append(ns.name).append("\"").append(kCrLf);
+  }
+  out.append(" xmlns:xsi=\"").append(kSchemaInstanceNamespace).append("\"").append(kCrLf);
+  out.append(" xsi:schemaLocation=\"");
+  for (const GpxNamespace& ns : kNamespaces) {
+    if (&ns != kNamespaces) out += ' ';
+    out.append(ns.name).append(" ").append(ns.schemaLocation);
+  }
+  out.append("\">").append(kCrLf);
+}
+
+// South-west and north-east corners, degrees on the track's datum: the UTM box turned back
+// in the first point's zone (so, like the box, to within a metre), or the extreme latitude
+// and longitude when the track has not been projected.
+std::pair<LatLon, LatLon> BoundsOf(const CTrack& track) {
+  const int ellipsoid = DatumEllipsoid(track.datum);
+  const UtmBox& box = track.utmBox;
+  const auto low = UtmToLatLon(ellipsoid, box.minNorthing, box.minEasting, track.firstZone);
+  const auto high = UtmToLatLon(ellipsoid, box.maxNorthing, box.maxEasting, track.firstZone);
+  if (low && high) return {*low, *high};
+  const auto [minLat, maxLat] = std::minmax_element(track.points.latitude.begin(), track.points.latitude.end());
+  const auto [minLon, maxLon] = std::minmax_element(track.points.longitude.begin(), track.points.longitude.end());
+  return {{*minLat, *minLon}, {*maxLat, *maxLon}};
+}
+
+void AppendMetadata(std::string& out, const CTrack& track) {
+  AppendLine(out, "<metadata>");
+  if (track.HasTime()) AppendTimeLine(out, "", track.points.time[0]);
+  const auto [low, high] = BoundsOf(track);
+  const LatLon min = OnWgs84(track, low.lat, low.lon);
+  const LatLon max = OnWgs84(track, high.lat, high.lon);
+  out += "<bounds minlat=\"";
+  AppendFixed(out, min.lat);
+  out += "\" minlon=\"";
+  AppendFixed(out, min.lon);
+  out += "\" maxlat=\"";
+  AppendFixed(out, max.lat);
+  out += "\" maxlon=\"";
+  AppendFixed(out, max.lon);
+  out += "\"/>";
+  out += kCrLf;
+  AppendLine(out, "</metadata>");
+}
+
+void AppendWaypoint(std::string& out, const CTrack& track, const CFotos& marker) {
+  out += "<wpt ";
+  AppendPosition(out, OnWgs84(track, marker.latitude, marker.longitude));
+  out += '>';
+  out += kCrLf;
+  out += "   <ele>";
+  AppendFixed(out, Metres(track, marker.altitude));
+  out += "</ele>";
+  out += kCrLf;
+  // Names and descriptions come out as they went in (see ReadWaypoint).
+  const bool exchanged = marker.isWaypoint && track.settings.nameIsLabel;
+  AppendElementLine(out, "  ", "name", exchanged ? marker.comment : marker.name);
+  AppendElementLine(out, "  ", "desc", exchanged ? marker.name : marker.comment);
+  if (marker.isWaypoint) {
+    AppendLine(out, "  <sym>wpt</sym>");
+  } else {
+    AppendLine(out, "  <sym>photo</sym>");
+    AppendElementLine(out, "  ", "url", marker.name);
+  }
+  AppendLine(out, "</wpt>");
+}
+
+// What every point of a track carries.
+struct PointLayout {
+  bool altitude, time, temperature, heartRate, cadence;
+  bool Sensors() const { return temperature || heartRate || cadence; }
+};
+
+PointLayout LayoutOf(const CTrack& track) {
+  return {track.HasAltitude(), track.HasTime(), HasSeries(track, track.points.temperature),
+          HasSeries(track, track.points.heartRate), HasSeries(track, track.points.cadence)};
+}
+
+void AppendSensor(std::string& out, std::string_view tag, double value, int decimals) {
+  out.append("    <gpxtpx:").append(tag).append(">");
+  AppendFixed(out, value, decimals);
+  out.append("</gpxtpx:").append(tag).append(">").append(kCrLf);
+}
+
+void AppendPoint(std::string& out, const CTrack& track, const PointLayout& layout, size_t i) {
+  const TrackPoints& p = track.points;
+  out += "  <trkpt ";
+  AppendPosition(out, OnWgs84(track, p.latitude[i], p.longitude[i]));
+  out += '>';
+  out += kCrLf;
+  if (layout.altitude) {
+    out += "   <ele>";
+    AppendFixed(out, Metres(track, p.altitude[i]));
+    out += "</ele>";
+    out += kCrLf;
+  }
+  if (layout.time) AppendTimeLine(out, "   ", p.time[i]);
+  if (layout.Sensors()) {
+    AppendLine(out, "   <extensions><gpxtpx:TrackPointExtension>");
+    if (layout.temperature) AppendSensor(out, "atemp", p.temperature[i], kTemperatureDecimals);
+    if (layout.heartRate) AppendSensor(out, "hr", p.heartRate[i], kPulseDecimals);
+    if (layout.cadence) AppendSensor(out, "cad", p.cadence[i], kPulseDecimals);
+    AppendLine(out, "   </gpxtpx:TrackPointExtension></extensions>");
+  }
+  AppendLine(out, "  </trkpt>");
+}
+
+void AppendPiece(ChunkedText& out, const CTrack& track, const std::string& name, size_t begin,
+                 size_t end) {
+  std::string& text = out.Text();
+  AppendLine(text, "<trk>");
+  AppendElementLine(text, " ", "name", name);
+  AppendElementLine(text, " ", "desc", track.path.string());
+  AppendLine(text, " <trkseg>");
+  const PointLayout layout = LayoutOf(track);
+  for (size_t i = begin; i < end; ++i) {
+    AppendPoint(text, track, layout, i);
+    out.FlushWhenFull();
+  }
+  AppendLine(text, " </trkseg>");
+  AppendLine(text, "</trk>");
+}
+
+void AppendTrack(ChunkedText& out, const CTrack& track, int pointsPerPiece) {
+  const size_t pieceSize = pointsPerPiece > kMinPiecePoints ? static_cast<size_t>(pointsPerPiece) : 0;
+  const std::vector<PieceRange> pieces = SplitIntoPieces(track.points.latitude.size(), pieceSize);
+  for (const PieceRange& piece : pieces) {
+    const std::string name = pieces.size() > 1 ? track.name + PieceSuffix(piece) : track.name;
+    AppendPiece(out, track, name, piece.begin, piece.end);
+  }
+}
+
+}  // namespace
+
+std::optional<TrackList> ReadGpxTracks(CTrack& receiving, const std::filesystem::path& path) {
+  // Tracks in GPX files are WGS 84, and so the waypoints placed on them.
+  const GpxRequest request{{kWgs84DatumName, receiving.settings.nameIsLabel, receiving.settings.usUnits},
+                           &receiving.settings};
+  GpxContent content;
+  try {
+    if (!CollectContent(path, request, content)) return std::nullopt;
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+  if (!receiving.AssembleTracks(content.tracks, content.waypoints)) return std::nullopt;
+  return std::move(content.tracks);
+}
+
+bool ReadGpxWaypoints(CTrack& track, const std::filesystem::path& path) {
+  const GpxRequest request{{track.datum, track.settings.nameIsLabel, track.altitudesInFeet}, nullptr};
+  GpxContent content;
+  try {
+    if (!CollectContent(path, request, content)) return false;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  for (auto& marker : content.waypoints) track.markers.push_back(std::move(marker));
+  track.PlaceMarkers(track.MarkerLimit());
+  return true;
+}
+
+bool WriteGpxFile(const CTrack& track, const std::filesystem::path& path, int pointsPerPiece,
+                  std::span<const CTrack* const> furtherTracks) {
+  std::vector<const CTrack*> tracks{&track};
+  tracks.insert(tracks.end(), furtherTracks.begin(), furtherTracks.end());
+  if (!std::all_of(tracks.begin(), tracks.end(),
+                   [](const CTrack* t) { return t != nullptr && IsWritable(*t); })) {
+    return false;
+  }
+  CStdioFileEx file;
+  file.SelectCodePage(kUtf8CodePage);
+  if (!file.Open(path, CStdioFileEx::modeCreate | CStdioFileEx::modeWrite)) return false;
+  ChunkedText out(file);
+  AppendHeader(out.Text());
+  AppendMetadata(out.Text(), track);
+  for (const CTrack* t : tracks) {
+    for (const auto& marker : t->markers) {
+      if (!marker->placedCopyMade) AppendWaypoint(out.Text(), *t, *marker);
+    }
+  }
+  for (const CTrack* t : tracks) AppendTrack(out, *t, pointsPerPiece);
+  AppendLine(out.Text(), "</gpx>");
+  // A writer dropped without Close leaves the target as it was.
+  return out.Finish() && file.Close();
+}
+
+}  // namespace tessaro

@@ -1,0 +1,330 @@
+#include "formats/KmlFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <new>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formats/CStdioFileEx.h"
+#include "formats/CXXMLFile.h"
+#include "formats/ChunkedText.h"
+#include "formats/FileTime.h"
+#include "formats/NumberText.h"
+#include "formats/TrackPieces.h"
+#include "formats/XmlEscape.h"
+#include "formats/XmlFileEnd.h"
+#include "model/Geodesy.h"
+
+namespace tessaro {
+namespace {
+
+// --- Reading ---
+
+constexpr std::string_view kKmlElement = "kml";
+
+bool IsCoordinateSpace(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
+
+// A number as written; 0 for none, and for infinity and not-a-number.
+double Number(std::string_view text) {
+  const double value = ParseDouble(text);
+  return std::isfinite(value) ? value : 0.0;
+}
+
+struct Tuple {
+  double longitude = 0, latitude = 0;  // degrees
+  double altitude = 0;                 // metres
+};
+
+// The "longitude,latitude[,altitude]" tuples of a coordinates text, separated by blanks,
+// tabs or line ends, read in place: a LineString of a million points is one text.
+class CoordinateTuples {
+ public:
+  explicit CoordinateTuples(std::string_view text) : rest_(text) {}
+
+  // False once the text is used up, or when what is left has no comma after a longitude.
+  bool Next(Tuple& t) {
+    SkipSpace();
+    const size_t comma = rest_.find(',');
+    if (rest_.empty() || comma == std::string_view::npos) return false;
+    t.longitude = Number(rest_.substr(0, comma));
+    rest_.remove_prefix(comma + 1);
+    SkipBlanks();
+    t.latitude = Number(Cut(TokenLength(true)));
+    t.altitude = 0;
+    if (!rest_.empty() && rest_.front() == ',') {
+      rest_.remove_prefix(1);
+      // Blanks may follow the comma, as in the "lon, lat, alt" of our own waypoints.
+      SkipBlanks();
+      t.altitude = Number(Cut(TokenLength(false)));
+    }
+    return true;
+  }
+
+ private:
+  // Up to the next blank, tab or line end, and also the next comma when `toComma`.
+  size_t TokenLength(bool toComma) const {
+    size_t i = 0;
+    while (i < rest_.size() && !IsCoordinateSpace(rest_[i]) && !(toComma && rest_[i] == ',')) ++i;
+    return i;
+  }
+  std::string_view Cut(size_t length) {
+    const std::string_view token = rest_.substr(0, length);
+    rest_.remove_prefix(length);
+    return token;
+  }
+  void SkipSpace() {
+    while (!rest_.empty() && IsCoordinateSpace(rest_.front())) rest_.remove_prefix(1);
+  }
+  void SkipBlanks() {
+    while (!rest_.empty() && rest_.front() == ' ') rest_.remove_prefix(1);
+  }
+
+  std::string_view rest_;
+};
+
+// What a file's tracks and waypoints are read for.
+struct KmlRequest {
+  const AnalysisSettings& settings;
+  const std::filesystem::path& path;
+  std::int64_t fileTime;
+};
+
+// One track from the tuples of all the coordinates children; null when it has fewer than
+// two points or memory ran out.
+std::unique_ptr<CTrack> ReadLineString(const CElement& lineString, const KmlRequest& request) {
+  auto track = std::make_unique<CTrack>(request.settings);
+  track->BeginLoad(request.path, request.fileTime);
+  for (const CElement child : lineString.ChildElements()) {
+    if (child.Name() != "coordinates") continue;
+    CoordinateTuples tuples(CXXMLFile::GetElementText(child));
+    Tuple t;
+    while (tuples.Next(t)) {
+      if (!track->AddPoint(t.latitude, t.longitude, t.altitude, kMissingValue, 0, 0, 0)) {
+        return nullptr;
+      }
+    }
+  }
+  if (!track->FinishLoad()) return nullptr;
+  return track;
+}
+
+// The name and description elements seen so far among one element's children.
+struct PlacemarkTexts {
+  std::string_view name, description;
+};
+
+// A waypoint at the first tuple of the Point's first coordinates child, on WGS 84; null when
+// there is none.
+std::unique_ptr<CFotos> ReadPoint(const CElement& point, const PlacemarkTexts& texts,
+                                  const AnalysisSettings& settings) {
+  const auto coordinates = point.FirstChildElement("coordinates");
+  if (!coordinates) return nullptr;
+  Tuple t;
+  if (!CoordinateTuples(CXXMLFile::GetElementText(*coordinates)).Next(t)) return nullptr;
+  auto marker = std::make_unique<CFotos>();
+  marker->latitude = t.latitude;
+  marker->longitude = t.longitude;
+  marker->altitude = settings.usUnits ? t.altitude * kFeetPerMetre : t.altitude;
+  const UtmPosition utm = LatLonToUtm(kWgs84Ellipsoid, t.latitude, t.longitude);
+  marker->easting = utm.easting;
+  marker->northing = utm.northing;
+  marker->zone = utm.zone.View();
+  marker->name = texts.name;
+  marker->comment = texts.description;
+  if (settings.nameIsLabel) std::swap(marker->name, marker->comment);
+  return marker;
+}
+
+struct KmlContent {
+  TrackList tracks;
+  MarkerList waypoints;
+};
+
+// One element whose children are being walked, with the texts its Points take.
+struct Level {
+  XmlChildElementIterator next, end;
+  PlacemarkTexts texts;
+};
+
+// Walks the whole tree with a stack of its own, since a file may nest without limit.
+void CollectElements(const CElement& root, const KmlRequest& request, KmlContent& content) {
+  std::vector<Level> levels;
+  levels.push_back({root.ChildElements().begin(), root.ChildElements().end(), {}});
+  while (!levels.empty()) {
+    Level& level = levels.back();
+    if (level.next == level.end) {
+      levels.pop_back();
+      continue;
+    }
+    const CElement element = *level.next++;
+    const std::string_view name = element.Name();
+    if (name == "name") {
+      level.texts.name = CXXMLFile::GetElementText(element);
+    } else if (name == "description") {
+      level.texts.description = CXXMLFile::GetElementText(element);
+    } else if (name == "LineString") {
+      if (auto track = ReadLineString(element, request)) content.tracks.push_back(std::move(track));
+    } else if (name == "Point") {
+      if (auto marker = ReadPoint(element, level.texts, request.settings)) {
+        content.waypoints.push_back(std::move(marker));
+      }
+    } else {
+      // `level` is not used again: the push may move it.
+      levels.push_back({element.ChildElements().begin(), element.ChildElements().end(), {}});
+    }
+  }
+}
+
+// The XML tree is released on return, before the tracks are prepared.
+bool CollectContent(const KmlRequest& request, KmlContent& content) {
+  if (!EndsWithEndTag(request.path, kKmlElement)) return false;
+  CXXMLFile file(request.path);
+  if (!file.Parse()) return false;
+  CollectElements(file.Root(), request, content);
+  return true;
+}
+
+// --- Writing ---
+
+constexpr std::string_view kCrLf = "\r\n";
+// The first line ends with a line feed alone.
+constexpr std::string_view kHeader =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n"
+    "<Document>\r\n";
+constexpr std::string_view kFooter = "</Document>\r\n</kml>\r\n";
+constexpr std::string_view kLineStart =
+    "<Style id=\"Tessaro\">\r\n<LineStyle>\r\n"
+    "<color>af0000ff</color>\r\n"
+    "<width>4</width>\r\n</LineStyle>\r\n</Style>\r\n"
+    "  <visibility>1</visibility>\r\n"
+    "  <open>1</open>\r\n"
+    "  <altitudeMode>absolute</altitudeMode>\r\n"
+    "  <LineString>\r\n\r\n   <coordinates>\r\n";
+constexpr std::string_view kLineEnd =
+    "\r\n   </coordinates>\r\n  </LineString>\r\n"
+    "</Placemark>\r\n";
+constexpr std::string_view kPhotoStyle =
+    " <Style id=\"myDefaultStyles\">\r\n  <IconStyle id=\"Foto\">\r\n"
+    "  <scale>1.399999976158142</scale>\r\n"
+    "  <Icon>\r\n    <href>http://maps.google.com/mapfiles/kml/shapes/camera.png</href>\r\n"
+    "    <h>32</h>\r\n"
+    "  </Icon>\r\n </IconStyle>\r\n</Style>\r\n";
+// The altitude mode line has no line end of its own.
+constexpr std::string_view kPointStart =
+    "  <visibility>1</visibility>\r\n"
+    "  <altitudeMode>absolute</altitudeMode>"
+    "  <extrude>1</extrude>\r\n"
+    "  <Point>\r\n   <coordinates>\r\n";
+constexpr std::string_view kPointEnd = "   </coordinates>\r\n  </Point>\r\n</Placemark>\r\n";
+
+bool IsWritable(const CTrack& track) {
+  const TrackPoints& p = track.points;
+  const size_t n = p.latitude.size();
+  return n > 0 && p.longitude.size() == n && p.altitude.size() == n;
+}
+
+double Metres(const CTrack& track, double altitude) {
+  return track.altitudesInFeet ? altitude / kFeetPerMetre : altitude;
+}
+
+LatLon OnWgs84(const CTrack& track, double lat, double lon) {
+  return ConvertDatum(lat, lon, track.datum, kWgs84DatumName);
+}
+
+// "lon,lat,alt " for every point of the piece, on one line.
+void AppendCoordinates(ChunkedText& out, const CTrack& track, const PieceRange& piece) {
+  const TrackPoints& p = track.points;
+  const bool onWgs84 = track.datum == kWgs84DatumName;
+  for (size_t i = piece.begin; i < piece.end; ++i) {
+    const LatLon g = onWgs84 ? LatLon{p.latitude[i], p.longitude[i]}
+                             : OnWgs84(track, p.latitude[i], p.longitude[i]);
+    std::string& text = out.Text();
+    AppendFixed(text, g.lon);
+    text += ',';
+    AppendFixed(text, g.lat);
+    text += ',';
+    AppendFixed(text, Metres(track, p.altitude[i]));
+    text += ' ';
+    out.FlushWhenFull();
+  }
+}
+
+void AppendTrack(ChunkedText& out, const CTrack& track, int pointsPerPiece) {
+  const size_t pieceSize = pointsPerPiece > 0 ? static_cast<size_t>(pointsPerPiece) : 0;
+  const std::vector<PieceRange> pieces = SplitIntoPieces(track.points.latitude.size(), pieceSize);
+  for (const PieceRange& piece : pieces) {
+    const std::string name = pieces.size() > 1 ? track.name + PieceSuffix(piece) : track.name;
+    out.Text().append("<Placemark>\r\n  <name>").append(EscapeXmlText(name)).append("</name>\r\n");
+    out.Text().append(kLineStart);
+    AppendCoordinates(out, track, piece);
+    out.Text().append(kLineEnd);
+  }
+}
+
+void AppendMarker(std::string& out, const CTrack& track, const CFotos& marker) {
+  out.append(kCrLf).append("<Placemark>").append(kCrLf);
+  if (!marker.isWaypoint) out.append(kPhotoStyle);
+  out.append(" <name>").append(EscapeXmlText(marker.comment)).append("</name>").append(kCrLf);
+  if (marker.isWaypoint) {
+    const std::string& description = track.settings.nameIsLabel ? marker.comment : marker.name;
+    out.append("<description>").append(EscapeXmlText(description)).append("</description>");
+  } else {
+    // HTML inside the section: escaped as an attribute value, the path holds no "]]>" either.
+    out.append("<description><![CDATA[<img src=\"").append(EscapeXmlAttribute(marker.name));
+    out.append("\">]]></description>");
+  }
+  out.append(kCrLf).append(kPointStart);
+  const LatLon g = OnWgs84(track, marker.latitude, marker.longitude);
+  out.append("     ");
+  AppendFixed(out, g.lon);
+  out.append(", ");
+  AppendFixed(out, g.lat);
+  out.append(", ");
+  AppendFixed(out, Metres(track, marker.altitude));
+  out.append(kCrLf).append(kPointEnd);
+}
+
+}  // namespace
+
+std::optional<TrackList> ReadKmlTracks(CTrack& receiving, const std::filesystem::path& path) {
+  const KmlRequest request{receiving.settings, path, FileModificationTime(path)};
+  KmlContent content;
+  try {
+    if (!CollectContent(request, content)) return std::nullopt;
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+  if (!receiving.AssembleTracks(content.tracks, content.waypoints)) return std::nullopt;
+  return std::move(content.tracks);
+}
+
+bool WriteKmlFile(const CTrack& track, const std::filesystem::path& path, int pointsPerPiece,
+                  std::span<const CTrack* const> furtherTracks) {
+  std::vector<const CTrack*> tracks{&track};
+  tracks.insert(tracks.end(), furtherTracks.begin(), furtherTracks.end());
+  if (!std::all_of(tracks.begin(), tracks.end(),
+                   [](const CTrack* t) { return t != nullptr && IsWritable(*t); })) {
+    return false;
+  }
+  CStdioFileEx file;
+  file.SelectCodePage(kUtf8CodePage);
+  if (!file.Open(path, CStdioFileEx::modeCreate | CStdioFileEx::modeWrite)) return false;
+  ChunkedText out(file);
+  out.Text().append(kHeader);
+  for (const CTrack* t : tracks) AppendTrack(out, *t, pointsPerPiece);
+  for (const CTrack* t : tracks) {
+    for (const auto& marker : t->markers) {
+      if (!marker->placedCopyMade) AppendMarker(out.Text(), *t, *marker);
+    }
+    out.FlushWhenFull();
+  }
+  out.Text().append(kFooter);
+  // A writer dropped without Close leaves the target as it was.
+  return out.Finish() && file.Close();
+}
+
+}  // namespace tessaro

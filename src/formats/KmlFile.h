@@ -1,0 +1,40 @@
+#pragma once
+// KML files, the format for viewing a track in Google Earth: every LineString is a track,
+// every Point a waypoint. Coordinates in the file are WGS 84, "longitude,latitude[,altitude]"
+// tuples in degrees and metres; files are written in UTF-8 with a byte-order mark.
+
+#include <filesystem>
+#include <optional>
+#include <span>
+
+#include "model/CTrack.h"
+
+namespace tessaro {
+
+// Reads every track and waypoint of `path` and hands them to `receiving.AssembleTracks`: the
+// first track (joined with those that continue it) ends up in `receiving`, with the waypoints
+// placed on it. Returns every track read, the first included, each prepared and measured with
+// the waypoints placed on it; the caller owns them.
+//
+// Values: latitude and longitude in degrees and altitude in metres, as written (a missing
+// altitude is 0); no times and no sensor values. Names are matched exactly. A Point gets the
+// name and description of the latest name and description elements before it among its
+// siblings, exchanged when the name is the label (CampWaypoints); a Point without
+// coordinates makes no waypoint.
+//
+// nullopt, `receiving` untouched, when the file cannot be read, does not parse, is cut short
+// (its kml element is never closed), or holds no track of two points or more.
+std::optional<TrackList> ReadKmlTracks(CTrack& receiving, const std::filesystem::path& path);
+
+// Writes `track` and then `furtherTracks` into one KML file: each track as a red line
+// placemark or, with `pointsPerPiece` of 2 or more and below its point count, as pieces of
+// that many points whose ends overlap by one point, named "<name>_<start>-<end>"; then the
+// unplaced markers of each track as point placemarks (photos with a camera icon and the image
+// in the description). Points and markers are moved onto WGS 84 and written with six decimals
+// (0.1 m), altitudes in metres. False, and no file written (an existing one stays as it was),
+// when a track has no points or lacks one of the latitude, longitude and altitude arrays, or
+// the file cannot be written.
+bool WriteKmlFile(const CTrack& track, const std::filesystem::path& path, int pointsPerPiece,
+                  std::span<const CTrack* const> furtherTracks);
+
+}  // namespace tessaro

@@ -1,0 +1,353 @@
+#include "formats/TcxFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <new>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formats/CStdioFileEx.h"
+#include "formats/CXXMLFile.h"
+#include "formats/ChunkedText.h"
+#include "formats/DateTimeText.h"
+#include "formats/FileTime.h"
+#include "formats/NumberText.h"
+#include "formats/TrackPieces.h"
+#include "formats/XmlEscape.h"
+#include "formats/XmlFileEnd.h"
+#include "model/Geodesy.h"
+
+namespace tessaro {
+namespace {
+
+// --- Reading ---
+
+constexpr std::string_view kTcxElement = "TrainingCenterDatabase";
+
+// A number as written (leading blanks skipped, up to the first character that belongs to no
+// number, 0 when there is none); `fallback` for a text that says infinity or not-a-number.
+double Number(const CElement& element, double fallback) {
+  const double value = ParseDouble(CXXMLFile::GetElementText(element));
+  return std::isfinite(value) ? value : fallback;
+}
+
+// The element's name is `local` after any namespace prefix. Cheaper than LocalName, which
+// looks for the prefix first: this runs several times per point.
+bool IsNamed(std::string_view name, std::string_view local) {
+  return name.ends_with(local) &&
+         (name.size() == local.size() || name[name.size() - local.size() - 1] == ':');
+}
+
+struct PointValues {
+  double latitude = 0, longitude = 0;  // degrees, WGS 84
+  double altitude = kMissingValue;     // metres
+  double time = kMissingValue;         // day number
+  double heartRate = 0, cadence = 0;
+};
+
+void ReadPosition(const CElement& position, PointValues& p) {
+  for (const CElement child : position.ChildElements()) {
+    const std::string_view name = child.Name();
+    if (IsNamed(name, "LatitudeDegrees")) p.latitude = Number(child, 0);
+    if (IsNamed(name, "LongitudeDegrees")) p.longitude = Number(child, 0);
+  }
+}
+
+// One pass over the Trackpoint's children: a million points make every lookup count.
+PointValues ReadTrackpoint(const CElement& trackpoint) {
+  PointValues p;
+  for (const CElement child : trackpoint.ChildElements()) {
+    const std::string_view name = child.Name();
+    if (IsNamed(name, "Time")) {
+      p.time = ParseIsoDateTime(CXXMLFile::GetElementText(child)).value_or(kMissingValue);
+    } else if (IsNamed(name, "Position")) {
+      ReadPosition(child, p);
+    } else if (IsNamed(name, "AltitudeMeters")) {
+      p.altitude = Number(child, kMissingValue);
+    } else if (IsNamed(name, "HeartRateBpm")) {
+      if (const auto value = child.FirstChildElementByLocalName("Value")) p.heartRate = Number(*value, 0);
+    } else if (IsNamed(name, "Cadence")) {
+      p.cadence = Number(child, 0);
+    }
+  }
+  return p;
+}
+
+// Its child elements, which are nearly all Trackpoints: counted without reading a name.
+size_t CountChildElements(const CElement& trackElement) {
+  const auto children = trackElement.ChildElements();
+  return static_cast<size_t>(std::distance(children.begin(), children.end()));
+}
+
+// Room for every point at once: arrays grown point by point would be copied over and over
+// for a track of a million points. Sensor arrays that stay empty release their room when
+// the load finishes.
+void ReserveRoom(TrackPoints& points, size_t count) {
+  for (auto* series : {&points.latitude, &points.longitude, &points.altitude, &points.time,
+                       &points.heartRate, &points.cadence}) {
+    series->reserve(count);
+  }
+  points.zone.reserve(count);
+}
+
+// One Track element; null when it has fewer than two points or memory ran out.
+std::unique_ptr<CTrack> ReadTrack(const CElement& trackElement, const AnalysisSettings& settings,
+                                  const std::filesystem::path& path, std::int64_t fileTime) {
+  auto track = std::make_unique<CTrack>(settings);
+  track->BeginLoad(path, fileTime);
+  ReserveRoom(track->points, CountChildElements(trackElement));
+  for (const CElement child : trackElement.ChildElements()) {
+    if (!IsNamed(child.Name(), "Trackpoint")) continue;
+    const PointValues p = ReadTrackpoint(child);
+    // Points without a position carry only time and sensor values.
+    if (p.latitude == 0 && p.longitude == 0) continue;
+    if (!track->AddPoint(p.latitude, p.longitude, p.altitude, p.time, 0, p.heartRate, p.cadence)) {
+      return nullptr;
+    }
+  }
+  if (!track->FinishLoad()) return nullptr;
+  return track;
+}
+
+// The Track elements wherever they are. The XML tree is released on return, before the
+// tracks are prepared.
+bool CollectTracks(const std::filesystem::path& path, const AnalysisSettings& settings,
+                   TrackList& tracks) {
+  if (!EndsWithEndTag(path, kTcxElement)) return false;
+  const std::int64_t fileTime = FileModificationTime(path);
+  CXXMLFile file(path);
+  if (!file.Parse()) return false;
+  file.Root().VisitDescendants([&](const CElement& element) {
+    if (!IsNamed(element.Name(), "Track")) return true;
+    if (auto track = ReadTrack(element, settings, path, fileTime)) tracks.push_back(std::move(track));
+    return false;
+  });
+  return true;
+}
+
+// --- Writing ---
+
+constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kHeader =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\r\n"
+    "<TrainingCenterDatabase xmlns=\"http://www.garmin.com/xmlschemas/TrainingCenterDatabase/v2\" "
+    "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" \r\n"
+    "xsi:schemaLocation=\"http://www.garmin.com/xmlschemas/TrainingCenterDatabase/v2 "
+    "http://www.garmin.com/xmlschemas/TrainingCenterDatabasev2.xsd\">\r\n"
+    "  <Courses>\r\n    <Course>\r\n";
+// Each heart-rate block is written without line ends.
+constexpr std::string_view kAverageHeartRateStart =
+    "      <AverageHeartRateBpm xsi:type=\"HeartRateInBeatsPerMinute_t\">       <Value>";
+constexpr std::string_view kAverageHeartRateEnd = "</Value>\t  </AverageHeartRateBpm>";
+constexpr std::string_view kMaximumHeartRateStart =
+    "      <MaximumHeartRateBpm xsi:type=\"HeartRateInBeatsPerMinute_t\">       <Value>";
+constexpr std::string_view kMaximumHeartRateEnd = "</Value>\t  </MaximumHeartRateBpm>";
+constexpr std::string_view kLapEnd = "      <Intensity>Active</Intensity>\r\n     </Lap>\r\n";
+constexpr std::string_view kFooter =
+    "    <Creator xsi:type=\"Application_t\">\r\n"
+    "     <Name>Tessaro</Name>\r\n"
+    "     <Build>\r\n"
+    "      <Version>\r\n"
+    "       <VersionMajor>3</VersionMajor>\r\n"
+    "       <VersionMinor>4</VersionMinor>\r\n"
+    "       <BuildMajor>3</BuildMajor>\r\n"
+    "       <BuildMinor>0</BuildMinor>\r\n"
+    "      </Version>\r\n"
+    "      <Type>Release</Type>\r\n"
+    "      <Time>Gen 21 2009, 20:00:00</Time>\r\n"
+    "      <Builder>sqa</Builder>\r\n"
+    "     </Build>\r\n"
+    "     <LangID>SP</LangID>\r\n"
+    "     <PartNumber>006-A0119-00</PartNumber>\r\n"
+    "    </Creator>\r\n"
+    "    </Course>\r\n"
+    "  </Courses>\r\n"
+    "  <Author xsi:type=\"Application_t\">\r\n"
+    "   <Name>Tessaro</Name>\r\n"
+    "   <Build>\r\n"
+    "    <Version>\r\n"
+    "     <VersionMajor>3</VersionMajor>\r\n"
+    "     <VersionMinor>4</VersionMinor>\r\n"
+    "     <BuildMajor>3</BuildMajor>\r\n"
+    "     <BuildMinor>0</BuildMinor>\r\n"
+    "    </Version>\r\n"
+    "    <Type>Release</Type>\r\n"
+    "    <Time>Gen 21 2009, 20:00:00</Time>\r\n"
+    "    <Builder>sqa</Builder>\r\n"
+    "   </Build>\r\n"
+    "   <LangID>SP</LangID>\r\n"
+    "   <PartNumber>000-00000-00</PartNumber>\r\n"
+    "  </Author>\r\n"
+    "</TrainingCenterDatabase>\r\n";
+constexpr std::string_view kPositionStart = "       <Position>\r\n        <LatitudeDegrees>";
+constexpr std::string_view kPositionMiddle =
+    "</LatitudeDegrees>\r\n        <LongitudeDegrees>";
+constexpr std::string_view kPositionEnd = "</LongitudeDegrees>\r\n       </Position>\r\n";
+constexpr std::string_view kHeartRateStart =
+    "        <HeartRateBpm xsi:type=\"HeartRateInBeatsPerMinute_t\">\r\n        <Value>";
+constexpr std::string_view kHeartRateEnd = "</Value>\r\n       </HeartRateBpm>\r\n";
+constexpr std::string_view kTrackpointEnd =
+    "       <SensorState>Absent</SensorState>\r\n      </Trackpoint>\r\n";
+// Splitting starts above this piece size.
+constexpr int kMinPiecePoints = 100;
+constexpr int kLapHeartRateDecimals = 0;
+constexpr int kPointHeartRateDecimals = 1;
+constexpr int kCadenceDecimals = 0;
+
+bool IsWritable(const CTrack& track) {
+  const TrackPoints& p = track.points;
+  const size_t n = p.latitude.size();
+  return n > 0 && p.longitude.size() == n && p.altitude.size() == n && p.time.size() == n;
+}
+
+// A sensor series the track has, one value per point.
+bool HasSeries(const CTrack& track, const std::vector<double>& series) {
+  return !series.empty() && series.size() == track.points.latitude.size();
+}
+
+double Metres(const CTrack& track, double altitude) {
+  return track.altitudesInFeet ? altitude / kFeetPerMetre : altitude;
+}
+
+// The cumulative distance of point i in metres (the statistics scale it for US units);
+// 0 when the track has not been measured.
+double DistanceMetres(const CTrack& track, size_t i) {
+  const std::vector<double>& distance = track.points.distance;
+  if (distance.size() != track.points.latitude.size()) return 0;
+  return track.settings.usUnits ? distance[i] / kMilesPerKilometre : distance[i];
+}
+
+LatLon PositionOnWgs84(const CTrack& track, size_t i) {
+  const TrackPoints& p = track.points;
+  if (track.datum == kWgs84DatumName) return {p.latitude[i], p.longitude[i]};
+  return ConvertDatum(p.latitude[i], p.longitude[i], track.datum, kWgs84DatumName);
+}
+
+// indent<tag>value</tag> with `decimals` decimals.
+void AppendNumberLine(std::string& out, std::string_view indent, std::string_view tag,
+                      double value, int decimals = 6) {
+  out.append(indent).append("<").append(tag).append(">");
+  AppendFixed(out, value, decimals);
+  out.append("</").append(tag).append(">").append(kCrLf);
+}
+
+void AppendLapPosition(std::string& out, std::string_view tag, LatLon g) {
+  out.append("      <").append(tag).append(">").append(kCrLf);
+  AppendNumberLine(out, "       ", "LatitudeDegrees", g.lat);
+  AppendNumberLine(out, "       ", "LongitudeDegrees", g.lon);
+  out.append("      </").append(tag).append(">").append(kCrLf);
+}
+
+// The whole track as the course's one lap.
+void AppendLap(std::string& out, const CTrack& track) {
+  const TrackPoints& p = track.points;
+  const size_t last = p.latitude.size() - 1;
+  out.append("     <Name>").append(EscapeXmlText(track.name)).append("</Name>").append(kCrLf);
+  out.append("     <Lap>").append(kCrLf);
+  const auto first = UnixSecondsFromDay(p.time.front());
+  const auto end = UnixSecondsFromDay(p.time.back());
+  out.append("      <TotalTimeSeconds>");
+  AppendInt(out, first && end ? *end - *first : 0);
+  out.append("</TotalTimeSeconds>").append(kCrLf);
+  AppendNumberLine(out, "      ", "DistanceMeters", DistanceMetres(track, last));
+  AppendLapPosition(out, "BeginPosition", PositionOnWgs84(track, 0));
+  AppendLapPosition(out, "EndPosition", PositionOnWgs84(track, last));
+  if (HasSeries(track, p.heartRate)) {
+    out.append(kAverageHeartRateStart);
+    AppendFixed(out, track.heartRate.mean, kLapHeartRateDecimals);
+    out.append(kAverageHeartRateEnd).append(kMaximumHeartRateStart);
+    AppendFixed(out, track.heartRate.maximum, kLapHeartRateDecimals);
+    out.append(kMaximumHeartRateEnd);
+  }
+  out.append(kLapEnd);
+}
+
+// What every point of a track carries besides its time, position and distance.
+struct PointLayout {
+  bool altitude, heartRate, cadence;
+};
+
+// False, with `out` as it was, for a time outside the years 1 to 9999.
+bool AppendTrackpoint(std::string& out, const CTrack& track, const PointLayout& layout, size_t i) {
+  const TrackPoints& p = track.points;
+  const size_t start = out.size();
+  out.append("      <Trackpoint>\r\n       <Time>");
+  if (!AppendIsoDateTime(out, p.time[i])) {
+    out.resize(start);
+    return false;
+  }
+  out.append("</Time>").append(kCrLf);
+  const LatLon g = PositionOnWgs84(track, i);
+  out.append(kPositionStart);
+  AppendFixed(out, g.lat);
+  out.append(kPositionMiddle);
+  AppendFixed(out, g.lon);
+  out.append(kPositionEnd);
+  if (layout.altitude) AppendNumberLine(out, "       ", "AltitudeMeters", Metres(track, p.altitude[i]));
+  AppendNumberLine(out, "       ", "DistanceMeters", DistanceMetres(track, i));
+  if (layout.heartRate) {
+    out.append(kHeartRateStart);
+    AppendFixed(out, p.heartRate[i], kPointHeartRateDecimals);
+    out.append(kHeartRateEnd);
+  }
+  if (layout.cadence) AppendNumberLine(out, "       ", "Cadence", p.cadence[i], kCadenceDecimals);
+  out.append(kTrackpointEnd);
+  return true;
+}
+
+// False when a point could not be written.
+bool AppendTrack(ChunkedText& out, const CTrack& track, int pointsPerPiece) {
+  const PointLayout layout{track.HasAltitude(), HasSeries(track, track.points.heartRate),
+                           HasSeries(track, track.points.cadence)};
+  const size_t pieceSize = pointsPerPiece > kMinPiecePoints ? static_cast<size_t>(pointsPerPiece) : 0;
+  for (const PieceRange& piece : SplitIntoPieces(track.points.latitude.size(), pieceSize)) {
+    out.Text().append("     <Track>").append(kCrLf);
+    for (size_t i = piece.begin; i < piece.end; ++i) {
+      if (!AppendTrackpoint(out.Text(), track, layout, i)) return false;
+      out.FlushWhenFull();
+    }
+    out.Text().append("     </Track>").append(kCrLf);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<TrackList> ReadTcxTracks(CTrack& receiving, const std::filesystem::path& path) {
+  TrackList tracks;
+  try {
+    if (!CollectTracks(path, receiving.settings, tracks)) return std::nullopt;
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+  MarkerList noWaypoints;
+  if (!receiving.AssembleTracks(tracks, noWaypoints)) return std::nullopt;
+  return tracks;
+}
+
+bool WriteTcxFile(const CTrack& track, const std::filesystem::path& path, int pointsPerPiece,
+                  std::span<const CTrack* const> furtherTracks) {
+  if (!track.HasTime() || !IsWritable(track)) return false;
+  std::vector<const CTrack*> tracks{&track};
+  for (const CTrack* t : furtherTracks) {
+    if (t == nullptr || !IsWritable(*t)) return false;
+    // A trackpoint cannot be without its time.
+    if (t->HasTime()) tracks.push_back(t);
+  }
+  CStdioFileEx file;
+  file.SelectCodePage(kUtf8CodePage);
+  if (!file.Open(path, CStdioFileEx::modeCreate | CStdioFileEx::modeWrite)) return false;
+  ChunkedText out(file);
+  out.Text().append(kHeader);
+  AppendLap(out.Text(), track);
+  for (const CTrack* t : tracks) {
+    if (!AppendTrack(out, *t, pointsPerPiece)) return false;
+  }
+  out.Text().append(kFooter);
+  // A writer dropped without Close leaves the target as it was.
+  return out.Finish() && file.Close();
+}
+
+}  // namespace tessaro
