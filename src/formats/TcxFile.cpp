@@ -33,13 +33,6 @@ double Number(const CElement& element, double fallback) {
   return std::isfinite(value) ? value : fallback;
 }
 
-// The element's name is `local` after any namespace prefix. Cheaper than LocalName, which
-// looks for the prefix first: this runs several times per point.
-bool IsNamed(std::string_view name, std::string_view local) {
-  return name.ends_with(local) &&
-         (name.size() == local.size() || name[name.size() - local.size() - 1] == ':');
-}
-
 struct PointValues {
   double latitude = 0, longitude = 0;  // degrees, WGS 84
   double altitude = kMissingValue;     // metres
@@ -49,9 +42,9 @@ struct PointValues {
 
 void ReadPosition(const CElement& position, PointValues& p) {
   for (const CElement child : position.ChildElements()) {
-    const std::string_view name = child.Name();
-    if (IsNamed(name, "LatitudeDegrees")) p.latitude = Number(child, 0);
-    if (IsNamed(name, "LongitudeDegrees")) p.longitude = Number(child, 0);
+    const std::string_view name = child.LocalName();
+    if (name == "LatitudeDegrees") p.latitude = Number(child, 0);
+    if (name == "LongitudeDegrees") p.longitude = Number(child, 0);
   }
 }
 
@@ -59,37 +52,20 @@ void ReadPosition(const CElement& position, PointValues& p) {
 PointValues ReadTrackpoint(const CElement& trackpoint) {
   PointValues p;
   for (const CElement child : trackpoint.ChildElements()) {
-    const std::string_view name = child.Name();
-    if (IsNamed(name, "Time")) {
+    const std::string_view name = child.LocalName();
+    if (name == "Time") {
       p.time = ParseIsoDateTime(CXXMLFile::GetElementText(child)).value_or(kMissingValue);
-    } else if (IsNamed(name, "Position")) {
+    } else if (name == "Position") {
       ReadPosition(child, p);
-    } else if (IsNamed(name, "AltitudeMeters")) {
+    } else if (name == "AltitudeMeters") {
       p.altitude = Number(child, kMissingValue);
-    } else if (IsNamed(name, "HeartRateBpm")) {
+    } else if (name == "HeartRateBpm") {
       if (const auto value = child.FirstChildElementByLocalName("Value")) p.heartRate = Number(*value, 0);
-    } else if (IsNamed(name, "Cadence")) {
+    } else if (name == "Cadence") {
       p.cadence = Number(child, 0);
     }
   }
   return p;
-}
-
-// Its child elements, which are nearly all Trackpoints: counted without reading a name.
-size_t CountChildElements(const CElement& trackElement) {
-  const auto children = trackElement.ChildElements();
-  return static_cast<size_t>(std::distance(children.begin(), children.end()));
-}
-
-// Room for every point at once: arrays grown point by point would be copied over and over
-// for a track of a million points. Sensor arrays that stay empty release their room when
-// the load finishes.
-void ReserveRoom(TrackPoints& points, size_t count) {
-  for (auto* series : {&points.latitude, &points.longitude, &points.altitude, &points.time,
-                       &points.heartRate, &points.cadence}) {
-    series->reserve(count);
-  }
-  points.zone.reserve(count);
 }
 
 // One Track element; null when it has fewer than two points or memory ran out.
@@ -97,9 +73,8 @@ std::unique_ptr<CTrack> ReadTrack(const CElement& trackElement, const AnalysisSe
                                   const std::filesystem::path& path, std::int64_t fileTime) {
   auto track = std::make_unique<CTrack>(settings);
   track->BeginLoad(path, fileTime);
-  ReserveRoom(track->points, CountChildElements(trackElement));
   for (const CElement child : trackElement.ChildElements()) {
-    if (!IsNamed(child.Name(), "Trackpoint")) continue;
+    if (child.LocalName() != "Trackpoint") continue;
     const PointValues p = ReadTrackpoint(child);
     // Points without a position carry only time and sensor values.
     if (p.latitude == 0 && p.longitude == 0) continue;
@@ -120,7 +95,7 @@ bool CollectTracks(const std::filesystem::path& path, const AnalysisSettings& se
   CXXMLFile file(path);
   if (!file.Parse()) return false;
   file.Root().VisitDescendants([&](const CElement& element) {
-    if (!IsNamed(element.Name(), "Track")) return true;
+    if (element.LocalName() != "Track") return true;
     if (auto track = ReadTrack(element, settings, path, fileTime)) tracks.push_back(std::move(track));
     return false;
   });

@@ -9,6 +9,7 @@
 #include "formats/PltFile.h"
 #include "formats/TcxFile.h"
 #include "formats/TrackFileType.h"
+#include "formats/TrkFile.h"
 #include "model/CTrack.h"
 #include "model/Geodesy.h"
 #include "model/Statistics.h"
@@ -48,6 +49,7 @@ bool CTrack::Load(const std::filesystem::path& requested, TrackFileType* detecte
     case TrackFileType::kTcx:
       return ReadTcxTracks(*this, check.path).has_value();
     case TrackFileType::kTrk:
+      return HasUsableLineEnds(check.path) && ReadTrkFile(*this, check.path);
     case TrackFileType::kUnknown:
       break;
   }

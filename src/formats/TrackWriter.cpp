@@ -5,6 +5,7 @@
 #include "formats/GpxFile.h"
 #include "formats/KmlFile.h"
 #include "formats/PltFile.h"
+#include "formats/TrkFile.h"
 #include "formats/TcxFile.h"
 
 namespace tessaro {
@@ -30,7 +31,7 @@ bool WriteTrackFile(const CTrack& track, const std::filesystem::path& path, Trac
     case TrackFileType::kGpx: return WriteGpxFile(track, path, pointsPerFile, {});
     case TrackFileType::kKml: return WriteKmlFile(track, path, pointsPerFile, {});
     case TrackFileType::kTcx: return WriteTcxFile(track, path, pointsPerFile, {});
-    case TrackFileType::kTrk:
+    case TrackFileType::kTrk: return WriteTrkFile(track, path, pointsPerFile);
     case TrackFileType::kUnknown: break;
   }
   return false;

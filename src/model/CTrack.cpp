@@ -82,8 +82,9 @@ bool CTrack::AddPoint(double lat, double lon, double alt, double time, double te
     // Sensor arrays come into being with their first reading, so tracks without them
     // never pay for them.
     auto addSensor = [i](std::vector<double>& series, double value) {
-      if (value != 0 && series.empty()) series.assign(i, 0.0);
-      if (!series.empty()) series.push_back(value);
+      if (value == 0 && series.empty()) return;
+      series.resize(i, 0.0);
+      series.push_back(value);
     };
     addSensor(points.temperature, temp);
     addSensor(points.heartRate, pulse);

@@ -86,7 +86,8 @@ int MarkerLabelPlacer::NextShift(int x, int shift, int thickness) const {
 
 int MarkerX(const CFotos& marker, const ProfileLayout& layout, const CTrack& track) {
   const std::vector<double>& time = track.points.time;
-  if (layout.xAxis != XAxisMode::kTime || time.empty()) return layout.XPixelOfOffset(marker.distance);
+  if (layout.xAxis != XAxisMode::kTime || time.empty())
+    return layout.XPixelOfOffset(marker.distance);
   const bool byDistance = !(marker.pointTime > 0) && track.points.distance.size() == time.size();
   const double when = byDistance ? TimeAtDistance(track, marker.distance) : marker.pointTime;
   return layout.XPixelOfOffset(when - time.front());
@@ -111,14 +112,14 @@ std::vector<LabelBox> DrawMarkerSymbols(Canvas& canvas, const ProfileLayout& lay
     hitBoxes.push_back({x - kHitRadius, y - kHitRadius, x + kHitRadius + 1, y + kHitRadius + 1});
     const Rgb fill = marker->isWaypoint ? settings.axes : settings.curve;
     canvas.SelectBrush({fill.ToColorRef(), false});
-    canvas.Ellipse({x - kSymbolRadius, y - kSymbolRadius, x + kSymbolRadius + 1,
-                    y + kSymbolRadius + 1});
+    canvas.Ellipse(
+        {x - kSymbolRadius, y - kSymbolRadius, x + kSymbolRadius + 1, y + kSymbolRadius + 1});
   }
   return hitBoxes;
 }
 
-void DrawMarkerLabels(Canvas& canvas, const ProfileLayout& layout,
-                      const ProfileSettings& settings, const CTrack& track) {
+void DrawMarkerLabels(Canvas& canvas, const ProfileLayout& layout, const ProfileSettings& settings,
+                      const CTrack& track) {
   canvas.SelectFont(
       ScaledFont(settings.waypointFont, layout.mx, layout.my, settings.fixedTextSize));
   canvas.SelectPen(AxesPen(settings));
@@ -128,9 +129,9 @@ void DrawMarkerLabels(Canvas& canvas, const ProfileLayout& layout,
     const std::string text = MarkerLabelText(*marker, settings);
     const CanvasSize extent = canvas.TextExtent(text);
     const int x = MarkerX(*marker, layout, track);
-    const int yv = layout.ClampY(ToPixel(
-        layout.height - std::trunc((marker->altitude - layout.range.bottom) * layout.yscale) -
-        layout.my));
+    const int yv = layout.ClampY(
+        ToPixel(layout.height -
+                std::trunc((marker->altitude - layout.range.bottom) * layout.yscale) - layout.my));
     const std::optional<LabelPlacement> placement = placer.Place(x, yv, extent.cx, extent.cy);
     if (!placement) continue;
     const int labelX = x + placement->shift;

@@ -55,7 +55,7 @@ std::vector<LabelBox> DrawMarkerSymbols(Canvas& canvas, const ProfileLayout& lay
                                         const ProfileSettings& settings, const CTrack& track);
 
 // Draws the labels with the waypoint font, their leader lines with the axes pen.
-void DrawMarkerLabels(Canvas& canvas, const ProfileLayout& layout,
-                      const ProfileSettings& settings, const CTrack& track);
+void DrawMarkerLabels(Canvas& canvas, const ProfileLayout& layout, const ProfileSettings& settings,
+                      const CTrack& track);
 
 }  // namespace tessaro

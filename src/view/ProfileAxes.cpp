@@ -15,9 +15,10 @@ constexpr double kAutomaticStepDivisor = 10000.0;  // about ten ticks over the a
 constexpr double kMinutesPerHour = 60.0;
 constexpr double kHoursPerDay = 24.0;
 constexpr double kMinutesPerDay = kHoursPerDay * kMinutesPerHour;
-constexpr std::array kTimeStepsMinutes{1.0, 5.0, 10.0, 15.0, 30.0, 60.0, 120.0, 240.0, 480.0, 960.0};
-constexpr int kYTickDivisor = 10;      // the Y tick is a tenth of the left margin
-constexpr int kXTickDivisor = 5;       // the X tick is a fifth of the bottom margin
+constexpr std::array kTimeStepsMinutes{1.0,  5.0,   10.0,  15.0,  30.0,
+                                       60.0, 120.0, 240.0, 480.0, 960.0};
+constexpr int kYTickDivisor = 10;  // the Y tick is a tenth of the left margin
+constexpr int kXTickDivisor = 5;   // the X tick is a fifth of the bottom margin
 constexpr int kDecimalsInLabels = 2;
 
 std::string YUnitLabel(bool usUnits) { return usUnits ? "ft " : "m "; }
@@ -29,13 +30,25 @@ void AppendTwoDigits(std::string& out, std::string digits) {
   out += digits;
 }
 
+// The label of the tick `d` metres from the origin; the first one carries the unit.
+std::string DistanceLabel(double d, const DistanceTickStep& step, bool first, bool usUnits) {
+  std::string label;
+  if (step.integerLabels) {
+    AppendInt(label, static_cast<long long>(std::trunc(d / kMetresPerKilometre)));
+  } else {
+    AppendFixed(label, d / kMetresPerKilometre, kDecimalsInLabels);
+  }
+  if (first) label += XUnitSuffix(usUnits);
+  return label;
+}
+
 void DrawDistanceAxis(Canvas& canvas, const ProfileLayout& layout,
                       const ProfileSettings& settings) {
   const double length = layout.length;
   const DistanceTickStep step = XDistanceTickStep(settings, length);
   const int spacing = canvas.TextExtent(FormatFixed(length, kDecimalsInLabels)).cx;
-  const int tickEnd =
-      settings.axisFlags.verticalLines ? layout.TopPixel() : layout.bottom - layout.my / kXTickDivisor;
+  const int tickEnd = settings.axisFlags.verticalLines ? layout.TopPixel()
+                                                       : layout.bottom - layout.my / kXTickDivisor;
   // Labels never overlap: one is drawn only beyond the end of the last one drawn.
   long long lastEnd = LLONG_MIN;
   for (long long i = 0;; ++i) {
@@ -45,15 +58,8 @@ void DrawDistanceAxis(Canvas& canvas, const ProfileLayout& layout,
     canvas.MoveTo(x, layout.bottom);
     canvas.LineTo(x, tickEnd);
     if (x <= lastEnd) continue;
-    std::string label;
-    if (step.integerLabels) {
-      AppendInt(label, static_cast<long long>(std::trunc(d / kMetresPerKilometre)));
-    } else {
-      AppendFixed(label, d / kMetresPerKilometre, kDecimalsInLabels);
-    }
-    if (i == 0) label += XUnitSuffix(settings.usUnits);
     canvas.SetTextAlign((i == 0 ? kAlignLeft : kAlignCenter) | kAlignTop);
-    canvas.TextOut(x, layout.bottom, label);
+    canvas.TextOut(x, layout.bottom, DistanceLabel(d, step, i == 0, settings.usUnits));
     lastEnd = static_cast<long long>(x) + spacing;
   }
   if (lastEnd < layout.right) {
@@ -164,11 +170,11 @@ void DrawYAxis(Canvas& canvas, const ProfileLayout& layout, const ProfileSetting
   canvas.TextOut(layout.mx, layout.bottom, YUnitLabel(settings.usUnits));
   canvas.SetTextAlign(kAlignRight | kAlignBaseline);
   const long long step = YTickStep(layout, settings);
-  const int lineStart = settings.axisFlags.horizontalLines ? layout.right
-                                                           : layout.mx - layout.mx / kYTickDivisor;
+  const int lineStart =
+      settings.axisFlags.horizontalLines ? layout.right : layout.mx - layout.mx / kYTickDivisor;
   for (long long v = layout.range.bottom; v <= layout.range.top; v += step) {
-    const int y = ToPixel(layout.height - static_cast<double>(v - layout.range.bottom) * layout.yscale -
-                          layout.my);
+    const int y = ToPixel(layout.height -
+                          static_cast<double>(v - layout.range.bottom) * layout.yscale - layout.my);
     canvas.MoveTo(lineStart, y);
     canvas.LineTo(layout.mx, y);
     std::string label;

@@ -39,12 +39,18 @@ std::optional<SeriesView> OverlaySeries(const ProfileInputs& inputs) {
   const CTrack& track = inputs.track;
   const size_t n = track.points.altitude.size();
   switch (inputs.settings.overlayMode) {
-    case kOverlaySlope: return DerivedSeries(inputs.slope, n);
-    case kOverlaySpeed: return DerivedSeries(inputs.speed, n);
-    case kOverlayTemperature: return SensorSeries(track.points.temperature, track.temperature, n);
-    case kOverlayHeartRate: return SensorSeries(track.points.heartRate, track.heartRate, n);
-    case kOverlayCadence: return SensorSeries(track.points.cadence, track.cadence, n);
-    default: return std::nullopt;
+    case kOverlaySlope:
+      return DerivedSeries(inputs.slope, n);
+    case kOverlaySpeed:
+      return DerivedSeries(inputs.speed, n);
+    case kOverlayTemperature:
+      return SensorSeries(track.points.temperature, track.temperature, n);
+    case kOverlayHeartRate:
+      return SensorSeries(track.points.heartRate, track.heartRate, n);
+    case kOverlayCadence:
+      return SensorSeries(track.points.cadence, track.cadence, n);
+    default:
+      return std::nullopt;
   }
 }
 
@@ -62,24 +68,23 @@ void DrawOverlay(Canvas& canvas, const ProfileLayout& layout, const ProfileInput
 }
 
 // Circles on the drawn points; a point on the same pixel as the one before adds nothing.
-void DrawPointSymbols(Canvas& canvas, const ProfileLayout& layout,
-                      std::span<const double> altitude, std::span<const double> xValues,
-                      size_t count) {
+void DrawPointSymbols(Canvas& canvas, const ProfileLayout& layout, std::span<const double> altitude,
+                      std::span<const double> xValues, size_t count) {
   canvas.SelectBrush({kPointFill, false});
   std::optional<CanvasPoint> previous;
   for (size_t i = 0; i < count; ++i) {
     const CanvasPoint p{layout.XPixel(xValues[i]), layout.YPixel(altitude[i])};
     if (previous == p) continue;
-    canvas.Ellipse({p.x - kPointRadius, p.y - kPointRadius, p.x + kPointRadius + 1,
-                    p.y + kPointRadius + 1});
+    canvas.Ellipse(
+        {p.x - kPointRadius, p.y - kPointRadius, p.x + kPointRadius + 1, p.y + kPointRadius + 1});
     previous = p;
   }
 }
 
 }  // namespace
 
-double DrawTextBlock(Canvas& canvas, const ProfileLayout& layout,
-                     const ProfileSettings& settings, std::span<const std::string> lines) {
+double DrawTextBlock(Canvas& canvas, const ProfileLayout& layout, const ProfileSettings& settings,
+                     std::span<const std::string> lines) {
   canvas.SelectFont(ScaledFont(settings.textFont, layout.mx, layout.my, settings.fixedTextSize));
   canvas.SetTextColor(settings.text.ToColorRef());
   canvas.SetTransparentBackground(true);
@@ -100,7 +105,8 @@ void DrawCurve(Canvas& canvas, const ProfileLayout& layout, const ProfileSetting
   canvas.SelectPen({PenStyle::kSolid, 1, colour});
   const bool filled = settings.curveStyle == CurveStyle::kFilled;
   PixelPolyline curve;
-  curve.Reserve(std::min(n + 2, kVerticesPerColumn * static_cast<size_t>(std::max(layout.width, 1))));
+  curve.Reserve(
+      std::min(n + 2, kVerticesPerColumn * static_cast<size_t>(std::max(layout.width, 1))));
   if (filled) curve.Add({layout.left, layout.bottom});
   curve.Add({layout.left, layout.YPixel(altitude[0])});
   size_t drawn = 1;
@@ -152,7 +158,8 @@ DrawnProfile DrawProfile(Canvas& canvas, const ProfileInputs& inputs) {
     DrawTextBlock(canvas, layout, settings, inputs.textLines);
   }
   if (layout.HasXScale() && !track.markers.empty()) {
-    if (settings.showMarkers) result.markerBoxes = DrawMarkerSymbols(canvas, layout, settings, track);
+    if (settings.showMarkers)
+      result.markerBoxes = DrawMarkerSymbols(canvas, layout, settings, track);
     if (settings.showMarkerLabels) DrawMarkerLabels(canvas, layout, settings, track);
   }
   result.graphDrawn = true;

@@ -42,8 +42,8 @@ DrawnProfile DrawProfile(Canvas& canvas, const ProfileInputs& inputs);
 
 // The text block at the top left, one line under the other from y = 1, with the text font;
 // returns the y where it ends.
-double DrawTextBlock(Canvas& canvas, const ProfileLayout& layout,
-                     const ProfileSettings& settings, std::span<const std::string> lines);
+double DrawTextBlock(Canvas& canvas, const ProfileLayout& layout, const ProfileSettings& settings,
+                     std::span<const std::string> lines);
 
 // The track's curve in the settings' style, with the curve pen, stopping at the first point
 // beyond `right`.

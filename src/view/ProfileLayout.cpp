@@ -7,7 +7,7 @@
 namespace tessaro {
 namespace {
 
-constexpr int kMarginDivisor = 20;        // margins are a twentieth of the size
+constexpr int kMarginDivisor = 20;             // margins are a twentieth of the size
 constexpr double kFontReferenceMargin = 20.0;  // margin at which fonts keep their height
 constexpr std::array kAltitudeSteps{10, 25, 50, 100, 200, 250, 500, 1000};
 constexpr int kLargestAltitudeStep = 10000;
@@ -27,6 +27,17 @@ long long FloorDivide(long long value, long long divisor) {
   return (value % divisor != 0 && value < 0) ? q - 1 : q;
 }
 
+// The next multiple of `step` strictly above trunc(altitude) (clamped altitudes).
+int MultipleAbove(double altitude, int step) {
+  return static_cast<int>((FloorDivide(static_cast<long long>(std::trunc(altitude)), step) + 1) *
+                          step);
+}
+
+// The largest multiple of `step` not above `altitude` (clamped altitudes).
+int MultipleAtOrBelow(double altitude, int step) {
+  return static_cast<int>(FloorDivide(static_cast<long long>(std::floor(altitude)), step) * step);
+}
+
 }  // namespace
 
 int ToPixel(double value) {
@@ -42,24 +53,15 @@ int AutomaticAltitudeStep(double span) {
   return kLargestAltitudeStep;
 }
 
-AltitudeRange ComputeAltitudeRange(const AltitudeLimits& limits, double maximum,
-                                   double minimum) {
+AltitudeRange ComputeAltitudeRange(const AltitudeLimits& limits, double maximum, double minimum) {
   maximum = ClampAltitude(maximum);
   minimum = ClampAltitude(minimum);
   const double top = limits.fixedTop ? limits.top : maximum;
   const double bottom = limits.fixedBottom ? limits.bottom : minimum;
   AltitudeRange range;
   range.step = AutomaticAltitudeStep(top - bottom);
-  range.top = limits.fixedTop
-                  ? limits.top
-                  : static_cast<int>(
-                        (FloorDivide(static_cast<long long>(std::trunc(maximum)), range.step) + 1) *
-                        range.step);
-  range.bottom =
-      limits.fixedBottom
-          ? limits.bottom
-          : static_cast<int>(
-                FloorDivide(static_cast<long long>(std::floor(minimum)), range.step) * range.step);
+  range.top = limits.fixedTop ? limits.top : MultipleAbove(maximum, range.step);
+  range.bottom = limits.fixedBottom ? limits.bottom : MultipleAtOrBelow(minimum, range.step);
   return DrawableAltitudeRange(range);
 }
 

@@ -30,8 +30,7 @@ int AutomaticAltitudeStep(double span);
 // strictly above the truncated maximum; a free bottom the largest multiple not above the
 // minimum (rounded downwards, so a depth track's lowest point stays inside the plot). The
 // result is drawable (see DrawableAltitudeRange); altitudes beyond +-1e9 count as +-1e9.
-AltitudeRange ComputeAltitudeRange(const AltitudeLimits& limits, double maximum,
-                                   double minimum);
+AltitudeRange ComputeAltitudeRange(const AltitudeLimits& limits, double maximum, double minimum);
 
 // `range` made safe to draw: ends clamped to +-1e9, a step of 0 or less becomes the
 // automatic step of the span, and a top at or below the bottom becomes bottom + step.
@@ -61,11 +60,11 @@ struct ProfileLayout {
   int bottom = 0;
   double top = 0;  // my / 2, or the end of the text block drawn above the graph
   XAxisMode xAxis = XAxisMode::kDistance;
-  double x0 = 0;          // X value of the first point
-  double length = 0;      // X length L, metres or days; 0 when the track has none
-  double xscale = 0;      // pixels per X unit; 0 without an X length
-  double yscale = 0;      // pixels per altitude unit
-  AltitudeRange range;    // drawable
+  double x0 = 0;        // X value of the first point
+  double length = 0;    // X length L, metres or days; 0 when the track has none
+  double xscale = 0;    // pixels per X unit; 0 without an X length
+  double yscale = 0;    // pixels per altitude unit
+  AltitudeRange range;  // drawable
 
   // Margins and plot edges for a W x H surface; top is my / 2 until SetTop.
   static ProfileLayout ForSize(CanvasSize size, bool seriesOverlay);

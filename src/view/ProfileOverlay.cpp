@@ -11,7 +11,8 @@
 namespace tessaro {
 namespace {
 
-constexpr std::array kSeriesSteps{1.0, 2.0, 5.0, 10.0, 25.0, 50.0, 100.0, 200.0, 250.0, 500.0, 1000.0};
+constexpr std::array kSeriesSteps{1.0,   2.0,   5.0,   10.0,  25.0,  50.0,
+                                  100.0, 200.0, 250.0, 500.0, 1000.0};
 constexpr double kLargestSeriesStep = 10000.0;
 constexpr std::array kSlopeSteps{1.5, 2.0, 2.5, 5.0, 10.0, 15.0, 20.0, 25.0, 50.0, 100.0, 150.0};
 constexpr double kLargestSlopeStep = 200.0;
@@ -67,9 +68,8 @@ std::optional<OverlayScale> SeriesOverlayScale(int mode, double maximum, double 
   return scale;
 }
 
-void DrawSeriesOverlay(Canvas& canvas, const ProfileLayout& layout,
-                       const ProfileSettings& settings, int mode, const SeriesView& series,
-                       std::span<const double> xValues) {
+void DrawSeriesOverlay(Canvas& canvas, const ProfileLayout& layout, const ProfileSettings& settings,
+                       int mode, const SeriesView& series, std::span<const double> xValues) {
   const size_t n = std::min(series.values.size(), xValues.size());
   if (n == 0 || !layout.HasXScale()) return;
   const std::optional<OverlayScale> scale =
@@ -99,9 +99,8 @@ void DrawSeriesOverlay(Canvas& canvas, const ProfileLayout& layout,
   }
 }
 
-void DrawTrackOverlay(Canvas& canvas, const ProfileLayout& layout,
-                      const ProfileSettings& settings, const CTrack& other,
-                      std::span<const double> xValues) {
+void DrawTrackOverlay(Canvas& canvas, const ProfileLayout& layout, const ProfileSettings& settings,
+                      const CTrack& other, std::span<const double> xValues) {
   const std::span<const double> otherX = XValues(other, layout.xAxis);
   const std::vector<double>& altitude = other.points.altitude;
   const size_t n = altitude.size();

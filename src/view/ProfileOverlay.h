@@ -40,15 +40,13 @@ std::optional<OverlayScale> SeriesOverlayScale(int mode, double maximum, double 
 // The series curve (not clipped), the zero line of slope and temperature and the right
 // scale, with the axes pen and the scale font. `xValues` are the layout's; nothing is drawn
 // when the scale cannot be built or the layout has no X scale.
-void DrawSeriesOverlay(Canvas& canvas, const ProfileLayout& layout,
-                       const ProfileSettings& settings, int mode, const SeriesView& series,
-                       std::span<const double> xValues);
+void DrawSeriesOverlay(Canvas& canvas, const ProfileLayout& layout, const ProfileSettings& settings,
+                       int mode, const SeriesView& series, std::span<const double> xValues);
 
 // The altitudes of `other` against its own X values of the layout's axis, with this
 // layout's scales and Y clamp, for as long as this track's X values (`xValues`) reach; with
 // the axes pen. Nothing when `other` lacks those arrays.
-void DrawTrackOverlay(Canvas& canvas, const ProfileLayout& layout,
-                      const ProfileSettings& settings, const CTrack& other,
-                      std::span<const double> xValues);
+void DrawTrackOverlay(Canvas& canvas, const ProfileLayout& layout, const ProfileSettings& settings,
+                      const CTrack& other, std::span<const double> xValues);
 
 }  // namespace tessaro

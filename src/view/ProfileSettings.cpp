@@ -24,9 +24,8 @@ ProfileSettings ProfileSettings::Read(const SettingsStore& store) {
   s.scaleFont = store.Get(keys::FontEscala);
   s.waypointFont = store.Get(keys::FontWaypoints);
   s.fixedTextSize = store.Get(keys::TexteFixe);
-  s.curveStyle = ModeFromStored<CurveStyle>(store.Get(keys::TipusDisplay),
-                                            static_cast<int>(CurveStyle::kFilled),
-                                            keys::TipusDisplay);
+  s.curveStyle = ModeFromStored<CurveStyle>(
+      store.Get(keys::TipusDisplay), static_cast<int>(CurveStyle::kFilled), keys::TipusDisplay);
   s.xAxis = ModeFromStored<XAxisMode>(store.Get(keys::EixX), static_cast<int>(XAxisMode::kTime),
                                       keys::EixX);
   s.fixedAxisLength = store.Get(keys::EjeDistanciaFijo);
@@ -38,11 +37,9 @@ ProfileSettings ProfileSettings::Read(const SettingsStore& store) {
   s.scale1to10 = store.Get(keys::Escala1_10);
   s.altitudeLimits = {store.Get(keys::FixaAlturaMaxima), store.Get(keys::AlturaMaximaFixa),
                       store.Get(keys::FixaAlturaMinima), store.Get(keys::AlturaMinimaFixa)};
-  s.altitudeRange = DrawableAltitudeRange(
-      {s.altitudeLimits.top, s.altitudeLimits.bottom, 0});
+  s.altitudeRange = DrawableAltitudeRange({s.altitudeLimits.top, s.altitudeLimits.bottom, 0});
   s.textMode = ModeFromStored<TextMode>(store.Get(keys::VeureTexte),
-                                        static_cast<int>(TextMode::kAboveGraph),
-                                        keys::VeureTexte);
+                                        static_cast<int>(TextMode::kAboveGraph), keys::VeureTexte);
   s.altitudeInMarkerLabels = store.Get(keys::EtiquetaAlturaWpts);
   s.usUnits = store.Get(keys::MetricaUS);
   return s;

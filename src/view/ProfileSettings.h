@@ -57,21 +57,21 @@ struct ProfileSettings {
   Rgb curve;       // Grafic
   Rgb axes;        // Eixos
   // Fonts; their heights follow the drawing size unless fixedTextSize.
-  LogFontW textFont;      // FontTexte
-  LogFontW scaleFont;     // FontEscala
-  LogFontW waypointFont;  // FontWaypoints
+  LogFontW textFont;           // FontTexte
+  LogFontW scaleFont;          // FontEscala
+  LogFontW waypointFont;       // FontWaypoints
   bool fixedTextSize = false;  // TexteFixe
 
   CurveStyle curveStyle = CurveStyle::kLine;
   // X axis.
   XAxisMode xAxis = XAxisMode::kDistance;
-  bool fixedAxisLength = false;   // EjeDistanciaFijo
-  double axisLength = 0;          // DistanciaFixa, metres
-  bool use3dDistance = true;      // UsarDist3D
-  AxisFlags axisFlags;            // ParamEixos
-  double xStepKm = 0;             // CadaXKm
-  double yStep = 0;               // CadaYm, altitude unit
-  bool scale1to10 = false;        // Escala1_10
+  bool fixedAxisLength = false;  // EjeDistanciaFijo
+  double axisLength = 0;         // DistanciaFixa, metres
+  bool use3dDistance = true;     // UsarDist3D
+  AxisFlags axisFlags;           // ParamEixos
+  double xStepKm = 0;            // CadaXKm
+  double yStep = 0;              // CadaYm, altitude unit
+  bool scale1to10 = false;       // Escala1_10
   // Y axis: the user's fixed ends and the range ComputeAltitudeRange derived from them.
   AltitudeLimits altitudeLimits;
   AltitudeRange altitudeRange;

@@ -27,8 +27,8 @@ TrackSeries SpeedSeries(const CTrack& track) {
   for (size_t i = 0; i + 1 < n; ++i) {
     const double seconds = (p.time[i + 1] - p.time[i]) * kSecondsPerDay;
     if (seconds >= track.settings.maxSpeedMinSeconds && seconds > 0) {
-      previous = (p.distance[i + 1] - p.distance[i]) / seconds * kSecondsPerHour /
-                 kMetresPerKilometre;
+      previous =
+          (p.distance[i + 1] - p.distance[i]) / seconds * kSecondsPerHour / kMetresPerKilometre;
     }
     series.values[i] = previous;
   }
@@ -51,7 +51,8 @@ TrackSeries SlopeSeries(const CTrack& track) {
       metres += p.distance[end + 1] - p.distance[end];
       ++end;
     }
-    const double slope = metres > 0 ? (p.altitude[end] - p.altitude[start]) / metres * kPercent : 0.0;
+    const double slope =
+        metres > 0 ? (p.altitude[end] - p.altitude[start]) / metres * kPercent : 0.0;
     const size_t last = end + 1 == n ? end : end - 1;
     std::fill(series.values.begin() + static_cast<std::ptrdiff_t>(start),
               series.values.begin() + static_cast<std::ptrdiff_t>(last) + 1, slope);

@@ -1,6 +1,7 @@
 #include "formats/CXXMLFile.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <memory>

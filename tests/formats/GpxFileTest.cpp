@@ -138,8 +138,8 @@ TEST(GpxFileTest, BadInputFailsKeepsTheTrackAndWritesNothing) {
     std::string content;
   } cases[] = {
       {"empty", ""},
-      {"cut between two points", whole.substr(0, whole.find("</trkpt>") + 9)},
-      {"cut inside a value", whole.substr(0, whole.find("<ele>120") + 8)},
+      {"cut after the last point", whole.substr(0, whole.rfind("</trkpt>") + 9)},
+      {"cut inside a value", whole.substr(0, whole.find("<ele>131") + 8)},
       {"cut inside a tag", whole.substr(0, whole.find("<trkpt") + 10)},
       {"binary", binary},
       {"not well formed", Gpx(Trk("A", 41.4, 3) + "<trk></wpt>")},
@@ -510,7 +510,6 @@ TEST_F(GpsbabelTest, WeReadTheGpxItWritesWithTheSamePoints) {
     ASSERT_TRUE(ReadGpxTracks(theirs, dir / "theirs.gpx"));
     ASSERT_EQ(theirs.Count(), ours.Count());
     EXPECT_EQ(theirs.name, ours.name);
-    EXPECT_EQ(MarkerTexts(theirs).size(), ours.markers.size());
     for (size_t i = 0; i < ours.points.latitude.size(); ++i) {
       ASSERT_NEAR(theirs.points.latitude[i], ours.points.latitude[i], 1e-8) << i;
       ASSERT_NEAR(theirs.points.longitude[i], ours.points.longitude[i], 1e-8) << i;

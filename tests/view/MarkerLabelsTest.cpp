@@ -1,11 +1,10 @@
-#include "view/MarkerLabels.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
 #include "ProfileTestSupport.h"
+#include "view/MarkerLabels.h"
 #include "view/ProfileAxes.h"
 #include "view/RecordingCanvas.h"
 
@@ -106,7 +105,7 @@ TEST(MarkerLabelsTest, MarkerXInTimeModeFallsBackToTheDistance) {
   ProfileLayout layout = ProfileLayout::ForSize({400, 300}, false);
   layout.FitTrack(*track, settings);
   CFotos marker;
-  marker.distance = 1500;  // three quarters of the way, in time too
+  marker.distance = 1500;                           // three quarters of the way, in time too
   EXPECT_EQ(MarkerX(marker, layout, *track), 297);  // trunc(20 + 0.75 x 370)
   marker.pointTime = track->points.time[1];
   EXPECT_EQ(MarkerX(marker, layout, *track), 205);

@@ -1,11 +1,11 @@
-#include "view/PixelPolyline.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <random>
 #include <utility>
 #include <vector>
+
+#include "view/PixelPolyline.h"
 
 namespace tessaro {
 namespace {

@@ -1,5 +1,3 @@
-#include "view/ProfileAxes.h"
-
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "ProfileTestSupport.h"
+#include "view/ProfileAxes.h"
 #include "view/RecordingCanvas.h"
 
 namespace tessaro {
@@ -40,7 +39,8 @@ std::vector<std::string> Texts(const RecordingCanvas& canvas) {
 }
 
 // The layout of a W x H drawing fitted to `track`.
-ProfileLayout Fit(const CTrack& track, const ProfileSettings& settings, CanvasSize size = {400, 300}) {
+ProfileLayout Fit(const CTrack& track, const ProfileSettings& settings,
+                  CanvasSize size = {400, 300}) {
   ProfileLayout layout = ProfileLayout::ForSize(size, false);
   layout.FitTrack(track, settings);
   return layout;
@@ -77,11 +77,13 @@ TEST(ProfileAxesTest, DistanceAxisOf45Km) {
 
   // Each label needs the width of "45300.00" (8 x 5 pixels) before the next one.
   const unsigned centred = kAlignCenter | kAlignTop;
-  const std::vector<Label> expected = {
-      {"0 km", 20, 285, kAlignLeft | kAlignTop}, {"8", 85, 285, centred},
-      {"16", 150, 285, centred},  {"24", 216, 285, centred},
-      {"32", 281, 285, centred},  {"40", 346, 285, centred},
-      {"45.30", 390, 285, centred}};
+  const std::vector<Label> expected = {{"0 km", 20, 285, kAlignLeft | kAlignTop},
+                                       {"8", 85, 285, centred},
+                                       {"16", 150, 285, centred},
+                                       {"24", 216, 285, centred},
+                                       {"32", 281, 285, centred},
+                                       {"40", 346, 285, centred},
+                                       {"45.30", 390, 285, centred}};
   EXPECT_EQ(Labels(canvas), expected);
 
   const auto ticks = canvas.OfKind(PrimitiveKind::kLine);
@@ -108,8 +110,7 @@ TEST(ProfileAxesTest, FixedKilometreStepOfTwoAndAHalf) {
   settings.xStepKm = 2.5;
   RecordingCanvas canvas({2000, 300});
   DrawXAxis(canvas, Fit(*track, settings, {2000, 300}), settings, track->points.distance);
-  EXPECT_EQ(Texts(canvas),
-            (std::vector<std::string>{"0.00 km", "2.50", "5.00", "7.50", "10.00"}));
+  EXPECT_EQ(Texts(canvas), (std::vector<std::string>{"0.00 km", "2.50", "5.00", "7.50", "10.00"}));
 }
 
 TEST(ProfileAxesTest, DistanceSteps) {
@@ -191,8 +192,12 @@ TEST(ProfileAxesTest, ElapsedLabels) {
   const struct {
     double hours;
     const char* expected;
-  } cases[] = {{0, "0:00"},     {0.5, "0:30"},          {2.25, "2:15"},
-               {1.999, "2:00"}, {1 + 59.4 / 60, "1:59"}, {1 + 59.505 / 60, "2:00"},
+  } cases[] = {{0, "0:00"},
+               {0.5, "0:30"},
+               {2.25, "2:15"},
+               {1.999, "2:00"},
+               {1 + 59.4 / 60, "1:59"},
+               {1 + 59.505 / 60, "2:00"},
                {12 + 5.0 / 60, "12:05"}};
   for (const auto& c : cases) EXPECT_EQ(ElapsedLabel(c.hours), c.expected) << c.hours;
 }

@@ -1,5 +1,3 @@
-#include "view/ProfileDrawing.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 
 #include "ProfileTestSupport.h"
 #include "view/ProfileAxes.h"
+#include "view/ProfileDrawing.h"
 #include "view/RecordingCanvas.h"
 
 namespace tessaro {
@@ -67,8 +66,8 @@ TEST(ProfileDrawingTest, CurveStylesStopAtTheRightEdge) {
   DrawProfile(filled, {*track, settings});
   const auto polygons = filled.OfKind(PrimitiveKind::kPolygon);
   ASSERT_EQ(polygons.size(), 1u);
-  EXPECT_EQ(polygons[0]->points, (std::vector<CanvasPoint>{
-                                     {20, 285}, {20, 192}, {205, 146}, {390, 100}, {390, 285}}));
+  EXPECT_EQ(polygons[0]->points,
+            (std::vector<CanvasPoint>{{20, 285}, {20, 192}, {205, 146}, {390, 100}, {390, 285}}));
   EXPECT_EQ(filled.StateOf(*polygons[0]).brush.color, settings.curve.ToColorRef());
 }
 
@@ -113,11 +112,12 @@ TEST(ProfileDrawingTest, DrawingOrder) {
   const long frame = FirstIndex(canvas, [](const RecordedPrimitive& p) {
     return p.kind == PrimitiveKind::kPolyline && p.points.size() == 5;
   });
-  const long text = FirstIndex(canvas, [&](const RecordedPrimitive& p) { return p.text == lines[0]; });
-  const long symbol = FirstIndex(canvas, [](const RecordedPrimitive& p) {
-    return p.kind == PrimitiveKind::kEllipse;
-  });
-  const long label = FirstIndex(canvas, [](const RecordedPrimitive& p) { return p.text == "Coll"; });
+  const long text =
+      FirstIndex(canvas, [&](const RecordedPrimitive& p) { return p.text == lines[0]; });
+  const long symbol = FirstIndex(
+      canvas, [](const RecordedPrimitive& p) { return p.kind == PrimitiveKind::kEllipse; });
+  const long label =
+      FirstIndex(canvas, [](const RecordedPrimitive& p) { return p.text == "Coll"; });
   EXPECT_EQ(curve, 0);
   EXPECT_LT(curve, overlay);
   EXPECT_LT(overlay, axis);
@@ -204,38 +204,60 @@ TEST(ProfileDrawingTest, DegenerateInputsAreBounded) {
   };
   const Case cases[] = {
       {"one repeated point", {0, 0, 0}, {10, 10, 10}, [](ProfileSettings&) {}, false},
-      {"fixed Y step 0", {0, 1000}, {0, 300},
+      {"fixed Y step 0",
+       {0, 1000},
+       {0, 300},
        [](ProfileSettings& s) {
          s.axisFlags.fixedYStep = true;
          s.yStep = 0;
-       }, true},
-      {"fixed Y step of a millimetre", {0, 1000}, {0, 300},
+       },
+       true},
+      {"fixed Y step of a millimetre",
+       {0, 1000},
+       {0, 300},
        [](ProfileSettings& s) {
          s.axisFlags.fixedYStep = true;
          s.yStep = 0.001;
-       }, true},
-      {"fixed Y step 1 over a huge range", {0, 1000}, {0, 300},
+       },
+       true},
+      {"fixed Y step 1 over a huge range",
+       {0, 1000},
+       {0, 300},
        [](ProfileSettings& s) {
          s.axisFlags.fixedYStep = true;
          s.yStep = 1;
          s.altitudeRange = {2000000000, -2000000000, 0};
        },
        true},
-      {"negative X step", {0, 1000}, {0, 300},
+      {"negative X step",
+       {0, 1000},
+       {0, 300},
        [](ProfileSettings& s) {
          s.axisFlags.fixedXStep = true;
          s.xStepKm = -1;
-       }, true},
-      {"fixed axis length 0", {0, 1000}, {0, 300},
+       },
+       true},
+      {"fixed axis length 0",
+       {0, 1000},
+       {0, 300},
        [](ProfileSettings& s) {
          s.fixedAxisLength = true;
          s.axisLength = 0;
-       }, false},
-      {"fixed top under the bottom", {0, 1000}, {0, 300},
-       [](ProfileSettings& s) { s.altitudeRange = {1800, 2000, 10}; }, true},
+       },
+       false},
+      {"fixed top under the bottom",
+       {0, 1000},
+       {0, 300},
+       [](ProfileSettings& s) {
+         s.altitudeRange = {1800, 2000, 10};
+       },
+       true},
       {"non-finite values", {0, inf, nan}, {nan, 1e300, -inf}, [](ProfileSettings&) {}, false},
-      {"scale 1:10 without length", {0, 0}, {0, 300},
-       [](ProfileSettings& s) { s.scale1to10 = true; }, false},
+      {"scale 1:10 without length",
+       {0, 0},
+       {0, 300},
+       [](ProfileSettings& s) { s.scale1to10 = true; },
+       false},
   };
   for (const Case& c : cases) {
     auto track = MakeProfileTrack(c.distance, c.altitude);

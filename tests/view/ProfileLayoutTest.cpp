@@ -1,11 +1,10 @@
-#include "view/ProfileLayout.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "ProfileTestSupport.h"
+#include "view/ProfileLayout.h"
 
 namespace tessaro {
 namespace {
@@ -43,7 +42,10 @@ TEST(ProfileLayoutTest, AltitudeRanges) {
       // Depths: the bottom rounds downwards, so the lowest point stays inside.
       {"depth", {}, -20.5, -512.3, {0, -550, 50}},
       {"depth on a multiple", {}, -100, -200, {-75, -200, 25}},
-      {"nonsense altitudes", {}, 1e300, std::numeric_limits<double>::quiet_NaN(),
+      {"nonsense altitudes",
+       {},
+       1e300,
+       std::numeric_limits<double>::quiet_NaN(),
        {1000000000, 0, 10000}},
   };
   for (const Case& c : cases) {
@@ -62,9 +64,14 @@ TEST(ProfileLayoutTest, ToPixelTruncatesAndClamps) {
   const struct {
     double value;
     int expected;
-  } cases[] = {{1.9, 1},       {-1.9, -1},           {0, 0},
-               {1e300, kPixelLimit}, {-1e300, -kPixelLimit}, {inf, kPixelLimit},
-               {-inf, -kPixelLimit}, {std::nan(""), 0}};
+  } cases[] = {{1.9, 1},
+               {-1.9, -1},
+               {0, 0},
+               {1e300, kPixelLimit},
+               {-1e300, -kPixelLimit},
+               {inf, kPixelLimit},
+               {-inf, -kPixelLimit},
+               {std::nan(""), 0}};
   for (const auto& c : cases) EXPECT_EQ(ToPixel(c.value), c.expected) << c.value;
 }
 
@@ -76,9 +83,9 @@ TEST(ProfileLayoutTest, MappingClampsToThePlot) {
   EXPECT_DOUBLE_EQ(layout.xscale, 370.0 / 1000);
   EXPECT_DOUBLE_EQ(layout.yscale, 277.5 / 300);
   EXPECT_EQ(layout.XPixel(500), 205);
-  EXPECT_EQ(layout.YPixel(100), 192);  // trunc(300 - 92.5 - 15)
-  EXPECT_EQ(layout.YPixel(1000), 7);   // above the top
-  EXPECT_EQ(layout.YPixel(-50), 285);  // below the bottom
+  EXPECT_EQ(layout.YPixel(100), 192);         // trunc(300 - 92.5 - 15)
+  EXPECT_EQ(layout.YPixel(1000), 7);          // above the top
+  EXPECT_EQ(layout.YPixel(-50), 285);         // below the bottom
   EXPECT_EQ(layout.YPixel(std::nan("")), 7);  // mapped to 0, then clamped
 }
 

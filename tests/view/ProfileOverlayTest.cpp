@@ -1,5 +1,3 @@
-#include "view/ProfileOverlay.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "ProfileTestSupport.h"
 #include "view/ProfileAxes.h"
+#include "view/ProfileOverlay.h"
 #include "view/RecordingCanvas.h"
 
 namespace tessaro {
@@ -27,7 +26,12 @@ TEST(ProfileOverlayTest, Scales) {
       {"slope", kOverlaySlope, 12.7, -9.2, 270, {14.5, -9, 2.5, 11}},
       {"speed from 0", kOverlaySpeed, 37.4, 0, 270, {40, 0, 5, 6}},
       {"temperature", kOverlayTemperature, 12, -7.5, 270, {14, -6, 2, 13}},
-      {"cadence over 10000", kOverlayCadence, 250000, 0, 270, {260000, 0, 10000, 0.0010384615384615385}},
+      {"cadence over 10000",
+       kOverlayCadence,
+       250000,
+       0,
+       270,
+       {260000, 0, 10000, 0.0010384615384615385}},
       // Under one pixel per beat the real scale is kept; 0 would flatten the curve.
       {"small image", kOverlayHeartRate, 171, 92, 45, {180, 90, 10, 0.5}},
   };
@@ -57,8 +61,8 @@ TEST(ProfileOverlayTest, HeartRateOverlay) {
   ProfileLayout layout = ProfileLayout::ForSize({400, 300}, true);
   layout.FitTrack(*track, settings);
   RecordingCanvas canvas({400, 300});
-  DrawSeriesOverlay(canvas, layout, settings, kOverlayHeartRate,
-                    {track->points.heartRate, 171, 92}, track->points.distance);
+  DrawSeriesOverlay(canvas, layout, settings, kOverlayHeartRate, {track->points.heartRate, 171, 92},
+                    track->points.distance);
 
   // Plot 277.5 pixels high over 90 beats: 3 pixels a beat, from y = 285 - 15 at 90.
   const auto curves = canvas.OfKind(PrimitiveKind::kPolyline);
@@ -109,8 +113,7 @@ TEST(ProfileOverlayTest, TrackOverlayStopsWhereThisTrackEnds) {
   // last lies beyond the plot and is not cut (only the altitude is clamped).
   const auto curves = canvas.OfKind(PrimitiveKind::kPolyline);
   ASSERT_EQ(curves.size(), 1u);
-  EXPECT_EQ(curves[0]->points,
-            (std::vector<CanvasPoint>{{20, 285}, {297, 7}, {575, 146}}));
+  EXPECT_EQ(curves[0]->points, (std::vector<CanvasPoint>{{20, 285}, {297, 7}, {575, 146}}));
 }
 
 TEST(ProfileOverlayTest, TrackOverlayNeedsTheOtherTracksArrays) {

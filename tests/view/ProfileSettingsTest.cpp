@@ -1,9 +1,8 @@
-#include "view/ProfileSettings.h"
-
 #include <gtest/gtest.h>
 
 #include "settings/SettingsStore.h"
 #include "support/TempFolder.h"
+#include "view/ProfileSettings.h"
 
 namespace tessaro {
 namespace {

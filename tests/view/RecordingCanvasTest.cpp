@@ -1,6 +1,6 @@
-#include "view/RecordingCanvas.h"
-
 #include <gtest/gtest.h>
+
+#include "view/RecordingCanvas.h"
 
 namespace tessaro {
 namespace {

@@ -1,10 +1,9 @@
-#include "view/TrackSeries.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "ProfileTestSupport.h"
+#include "view/TrackSeries.h"
 
 namespace tessaro {
 namespace {
@@ -14,8 +13,8 @@ using testing::MakeProfileTrack;
 TEST(TrackSeriesTest, Speed) {
   // Steps of 10 s, one of 3 s (under the 6 s span: the previous speed repeats) and a last
   // point that keeps 0.
-  auto track = MakeProfileTrack({0, 100, 150, 150, 160, 400}, {0, 0, 0, 0, 0, 0},
-                                {0, 10, 20, 30, 33, 43});
+  auto track =
+      MakeProfileTrack({0, 100, 150, 150, 160, 400}, {0, 0, 0, 0, 0, 0}, {0, 10, 20, 30, 33, 43});
   track->stats.maxSpeed = 86.4;
   const TrackSeries speed = SpeedSeries(*track);
   ASSERT_EQ(speed.values.size(), 6u);
