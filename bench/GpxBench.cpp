@@ -26,7 +26,8 @@ std::filesystem::path BenchTrack() {
 bool LoadBenchTrack(benchmark::State& state, tessaro::CTrack& track) {
   const std::filesystem::path path = BenchTrack();
   if (track.Load(path)) return true;
-  state.SkipWithError(("cannot load " + path.string() + ": generate it with make_track.py").c_str());
+  state.SkipWithError(
+      ("cannot load " + path.string() + ": generate it with make_track.py").c_str());
   return false;
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "formats/CStdioFileEx.h"
@@ -70,9 +71,9 @@ bool EndsWithGpxEndTag(const std::filesystem::path& path) {
 }
 
 struct PointValues {
-  double latitude = 0, longitude = 0;            // degrees, WGS 84
-  double altitude = kMissingValue;               // metres
-  double time = kMissingValue;                   // day number
+  double latitude = 0, longitude = 0;  // degrees, WGS 84
+  double altitude = kMissingValue;     // metres
+  double time = kMissingValue;         // day number
   double temperature = 0, heartRate = 0, cadence = 0;
 };
 
@@ -135,6 +136,7 @@ std::vector<PointValues> ReadPoints(const std::vector<CElement>& elements) {
     }
   };
   std::vector<std::thread> threads;
+  threads.reserve(workers - 1);  // so that only starting a thread can fail below
   for (size_t worker = 1; worker < workers; ++worker) {
     try {
       threads.emplace_back(readShare, worker);
@@ -156,8 +158,8 @@ std::unique_ptr<CTrack> ReadTrack(const CElement& trk, const AnalysisSettings& s
   track->BeginLoad(path, fileTime);
   track->name = ChildText(trk, "name").value_or("");
   for (const PointValues& p : points) {
-    if (!track->AddPoint(p.latitude, p.longitude, p.altitude, p.time, p.temperature,
-                         p.heartRate, p.cadence)) {
+    if (!track->AddPoint(p.latitude, p.longitude, p.altitude, p.time, p.temperature, p.heartRate,
+                         p.cadence)) {
       return nullptr;
     }
   }
@@ -174,9 +176,9 @@ struct MarkerTarget {
 
 std::unique_ptr<CFotos> ReadWaypoint(const CElement& wpt, const MarkerTarget& target) {
   auto marker = std::make_unique<CFotos>();
-  const LatLon g = ConvertDatum(Number(wpt.Attribute("lat").value_or(""), 0),
-                                Number(wpt.Attribute("lon").value_or(""), 0), kWgs84DatumName,
-                                target.datum);
+  const LatLon g =
+      ConvertDatum(Number(wpt.Attribute("lat").value_or(""), 0),
+                   Number(wpt.Attribute("lon").value_or(""), 0), kWgs84DatumName, target.datum);
   marker->latitude = g.lat;
   marker->longitude = g.lon;
   const UtmPosition utm = LatLonToUtm(DatumEllipsoid(target.datum), g.lat, g.lon);
@@ -384,8 +386,10 @@ std::pair<LatLon, LatLon> BoundsOf(const CTrack& track) {
   const auto low = UtmToLatLon(ellipsoid, box.minNorthing, box.minEasting, track.firstZone);
   const auto high = UtmToLatLon(ellipsoid, box.maxNorthing, box.maxEasting, track.firstZone);
   if (low && high) return {*low, *high};
-  const auto [minLat, maxLat] = std::minmax_element(track.points.latitude.begin(), track.points.latitude.end());
-  const auto [minLon, maxLon] = std::minmax_element(track.points.longitude.begin(), track.points.longitude.end());
+  const auto [minLat, maxLat] =
+      std::minmax_element(track.points.latitude.begin(), track.points.latitude.end());
+  const auto [minLon, maxLon] =
+      std::minmax_element(track.points.longitude.begin(), track.points.longitude.end());
   return {{*minLat, *minLon}, {*maxLat, *maxLon}};
 }
 
@@ -487,7 +491,8 @@ void AppendPiece(ChunkedText& out, const CTrack& track, const std::string& name,
 }
 
 void AppendTrack(ChunkedText& out, const CTrack& track, int pointsPerPiece) {
-  const size_t pieceSize = pointsPerPiece > kMinPiecePoints ? static_cast<size_t>(pointsPerPiece) : 0;
+  const size_t pieceSize =
+      pointsPerPiece > kMinPiecePoints ? static_cast<size_t>(pointsPerPiece) : 0;
   const std::vector<PieceRange> pieces = SplitIntoPieces(track.points.latitude.size(), pieceSize);
   for (const PieceRange& piece : pieces) {
     const std::string name = pieces.size() > 1 ? track.name + PieceSuffix(piece) : track.name;
@@ -499,8 +504,9 @@ void AppendTrack(ChunkedText& out, const CTrack& track, int pointsPerPiece) {
 
 std::optional<TrackList> ReadGpxTracks(CTrack& receiving, const std::filesystem::path& path) {
   // Tracks in GPX files are WGS 84, and so the waypoints placed on them.
-  const GpxRequest request{{kWgs84DatumName, receiving.settings.nameIsLabel, receiving.settings.usUnits},
-                           &receiving.settings};
+  const GpxRequest request{
+      {kWgs84DatumName, receiving.settings.nameIsLabel, receiving.settings.usUnits},
+      &receiving.settings};
   GpxContent content;
   try {
     if (!CollectContent(path, request, content)) return std::nullopt;
@@ -512,7 +518,8 @@ std::optional<TrackList> ReadGpxTracks(CTrack& receiving, const std::filesystem:
 }
 
 bool ReadGpxWaypoints(CTrack& track, const std::filesystem::path& path) {
-  const GpxRequest request{{track.datum, track.settings.nameIsLabel, track.altitudesInFeet}, nullptr};
+  const GpxRequest request{{track.datum, track.settings.nameIsLabel, track.altitudesInFeet},
+                           nullptr};
   GpxContent content;
   try {
     if (!CollectContent(path, request, content)) return false;

@@ -57,7 +57,6 @@ class XmlTree {
   bool StoreDecoded(uint32_t position, std::string_view raw, bool attributeValue);
 
   // Reading.
-  uint32_t Count() const { return count_; }
   XmlNodeKind Kind(uint32_t node) const { return static_cast<XmlNodeKind>(At(node).info >> kKindShift); }
   bool HasLeadingSpace(uint32_t node) const { return (At(node).info & kLeadingSpaceBit) != 0; }
   // One past the last node of the subtree of `node`: its next sibling when it has one.

@@ -1,5 +1,7 @@
 #include "model/CTrack.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <new>
@@ -54,6 +56,17 @@ SensorSummary Summarise(std::vector<double>& series, SensorRange range) {
 int ResolveEllipsoid(const std::string& datum) {
   if (!FindDatum(datum)) ReportMessage(kDatumNotFound);
   return DatumEllipsoid(datum);
+}
+
+// Reserves room for `extra` more values, so that the appends after it cannot fail half way.
+template <typename T>
+void ReserveMore(std::vector<T>& v, size_t extra) {
+  v.reserve(v.size() + extra);
+}
+
+template <typename T>
+void AppendAll(std::vector<T>& to, const std::vector<T>& from) {
+  to.insert(to.end(), from.begin(), from.end());
 }
 
 }  // namespace
@@ -192,7 +205,11 @@ void CTrack::ProjectPoints(int ellipsoid) {
 void CTrack::ComputeUtmBox() {
   const size_t n = points.easting.size();
   if (n == 0) return;
-  auto truncated = [](double v) { return static_cast<int>(std::trunc(v)); };
+  // Coordinates of nonsense positions (a corrupt file) can lie far outside an int.
+  auto truncated = [](double v) {
+    if (!(v == v)) return 0;
+    return static_cast<int>(std::clamp(std::trunc(v), double{INT_MIN}, double{INT_MAX}));
+  };
   utmBox = {truncated(points.easting[0]), truncated(points.northing[0]),
             truncated(points.easting[0]), truncated(points.northing[0])};
   for (size_t i = 1; i < n; ++i) {
@@ -288,24 +305,6 @@ void CTrack::PlaceMarkers(double limit) {
   markers = std::move(placed);
 }
 
-}  // namespace tessaro
-
-namespace tessaro {
-namespace {
-
-// Reserves room for `extra` more values, so that the appends after it cannot fail half way.
-template <typename T>
-void ReserveMore(std::vector<T>& v, size_t extra) {
-  v.reserve(v.size() + extra);
-}
-
-template <typename T>
-void AppendAll(std::vector<T>& to, const std::vector<T>& from) {
-  to.insert(to.end(), from.begin(), from.end());
-}
-
-}  // namespace
-
 bool CTrack::AppendTrack(const CTrack& other) {
   const size_t mine = points.latitude.size();
   const size_t theirs = other.points.latitude.size();
@@ -376,5 +375,6 @@ void CTrack::NegateAltitudes() {
   for (double& a : points.altitudeFeet) a = -a;
   ComputeStatistics(*this);
 }
+
 
 }  // namespace tessaro

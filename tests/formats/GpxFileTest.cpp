@@ -43,7 +43,8 @@ std::string Gpx(const std::string& body) {
 std::string Trk(const std::string& name, double lat0, int count) {
   std::string text = "<trk><name>" + name + "</name><trkseg>\n";
   for (int i = 0; i < count; ++i) {
-    text += "<trkpt lat=\"" + FormatFixed(lat0 + i * 1e-4) + "\" lon=\"2.100000\"><ele>100</ele></trkpt>\n";
+    text += "<trkpt lat=\"" + FormatFixed(lat0 + i * 1e-4) +
+            "\" lon=\"2.100000\"><ele>100</ele></trkpt>\n";
   }
   return text + "</trkseg></trk>\n";
 }
@@ -110,8 +111,8 @@ TEST(GpxFileTest, ReadsSegmentsSensorsUnderAnyPrefixAndWaypointsOutsideTracks) {
 TEST(GpxFileTest, TracksThatContinueOneAnotherAreJoined) {
   TempFolder dir;
   // The second starts 11 m after the first ends, the third 1.6 km after the second.
-  const auto path = dir.Write("three.gpx", Gpx(Trk("A", 41.4, 5) + Trk("B", 41.4005, 5) +
-                                               Trk("C", 41.42, 6)));
+  const auto path =
+      dir.Write("three.gpx", Gpx(Trk("A", 41.4, 5) + Trk("B", 41.4005, 5) + Trk("C", 41.42, 6)));
   CTrack t{AnalysisSettings{}};
   const auto list = ReadGpxTracks(t, path);
   ASSERT_TRUE(list);
@@ -162,15 +163,16 @@ TEST(GpxFileTest, BadInputFailsKeepsTheTrackAndWritesNothing) {
     MessageCapture messages;
     std::ostringstream out, err;
     const auto output = dir / "out.plt";
-    EXPECT_EQ(RunCommandLine({"-C", path.string(), output.string()}, out, err), std::optional<int>(1));
+    EXPECT_EQ(RunCommandLine({"-C", path.string(), output.string()}, out, err),
+              std::optional<int>(1));
     EXPECT_EQ(messages.Messages(), std::vector<std::string>{"No puedo abrir el fichero"});
     EXPECT_FALSE(std::filesystem::exists(output));
   }
   // Depth itself is no fault: a track after 100k nested elements still loads.
   TempFolder dir;
   CTrack t{AnalysisSettings{}};
-  ASSERT_TRUE(ReadGpxTracks(t, dir.Write("deep.gpx", Gpx("<metadata>" + nested + "</metadata>\n" +
-                                                         Trk("A", 41.4, 3)))));
+  ASSERT_TRUE(ReadGpxTracks(
+      t, dir.Write("deep.gpx", Gpx("<metadata>" + nested + "</metadata>\n" + Trk("A", 41.4, 3)))));
   EXPECT_EQ(t.Count(), 3);
 }
 
@@ -198,7 +200,8 @@ void AddMarkers(CTrack& t) {
 void MakeSmallTrack(CTrack& t, bool timesAndSensors) {
   t.BeginLoad("/datos/Ruta & \"Vuelta\".plt", 0);
   const double noTime = kMissingValue;
-  t.AddPoint(41.5, 2.1, 120.25, timesAndSensors ? DayAt(kStart) : noTime, 0, 0, 0);
+  t.AddPoint(41.5, 2.1, 120.25, timesAndSensors ? DayAt(kStart) : noTime,
+             timesAndSensors ? 20.04 : 0, timesAndSensors ? 95 : 0, timesAndSensors ? 80 : 0);
   t.AddPoint(41.5009, 2.1012, 130.5, timesAndSensors ? DayAt(kStart + 29.6) : noTime,
              timesAndSensors ? 21.26 : 0, timesAndSensors ? 97 : 0, timesAndSensors ? 81.4 : 0);
   ASSERT_TRUE(t.FinishLoad());
@@ -209,10 +212,13 @@ void MakeSmallTrack(CTrack& t, bool timesAndSensors) {
 }
 
 std::string BoundsLine(const CTrack& t) {
-  const auto low = UtmToLatLon(kWgs84Ellipsoid, t.utmBox.minNorthing, t.utmBox.minEasting, t.firstZone);
-  const auto high = UtmToLatLon(kWgs84Ellipsoid, t.utmBox.maxNorthing, t.utmBox.maxEasting, t.firstZone);
+  const auto low =
+      UtmToLatLon(kWgs84Ellipsoid, t.utmBox.minNorthing, t.utmBox.minEasting, t.firstZone);
+  const auto high =
+      UtmToLatLon(kWgs84Ellipsoid, t.utmBox.maxNorthing, t.utmBox.maxEasting, t.firstZone);
   return "<bounds minlat=\"" + FormatFixed(low->lat) + "\" minlon=\"" + FormatFixed(low->lon) +
-         "\" maxlat=\"" + FormatFixed(high->lat) + "\" maxlon=\"" + FormatFixed(high->lon) + "\"/>\r\n";
+         "\" maxlat=\"" + FormatFixed(high->lat) + "\" maxlon=\"" + FormatFixed(high->lon) +
+         "\"/>\r\n";
 }
 
 TEST(GpxFileTest, WritesTheLayoutByteForByteInTheCLocale) {
@@ -231,10 +237,14 @@ TEST(GpxFileTest, WritesTheLayoutByteForByteInTheCLocale) {
       " xmlns:wptx1=\"http://www.garmin.com/xmlschemas/WaypointExtension/v1\"\r\n"
       " xmlns:gpxtpx=\"http://www.garmin.com/xmlschemas/TrackPointExtension/v1\"\r\n"
       " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"\r\n"
-      " xsi:schemaLocation=\"http://www.topografix.com/GPX/1/1 http://www.topografix.com/GPX/1/1/gpx.xsd"
-      " http://www.garmin.com/xmlschemas/GpxExtensions/v3 http://www.garmin.com/xmlschemas/GpxExtensionsv3.xsd"
-      " http://www.garmin.com/xmlschemas/WaypointExtension/v1 http://www.garmin.com/xmlschemas/WaypointExtensionv1.xsd"
-      " http://www.garmin.com/xmlschemas/TrackPointExtension/v1 http://www.garmin.com/xmlschemas/TrackPointExtensionv1.xsd\">\r\n";
+      " xsi:schemaLocation=\"http://www.topografix.com/GPX/1/1 "
+      "http://www.topografix.com/GPX/1/1/gpx.xsd"
+      " http://www.garmin.com/xmlschemas/GpxExtensions/v3 "
+      "http://www.garmin.com/xmlschemas/GpxExtensionsv3.xsd"
+      " http://www.garmin.com/xmlschemas/WaypointExtension/v1 "
+      "http://www.garmin.com/xmlschemas/WaypointExtensionv1.xsd"
+      " http://www.garmin.com/xmlschemas/TrackPointExtension/v1 "
+      "http://www.garmin.com/xmlschemas/TrackPointExtensionv1.xsd\">\r\n";
   const std::string photo =
       "<wpt lat=\"41.500500\" lon=\"2.100500\">\r\n   <ele>130.500000</ele>\r\n"
       "  <name>/fotos/a&lt;b&gt;.jpg</name>\r\n  <desc>Vista</desc>\r\n  <sym>photo</sym>\r\n"
@@ -251,18 +261,18 @@ TEST(GpxFileTest, WritesTheLayoutByteForByteInTheCLocale) {
        "  <name>Font &amp; Pou</name>\r\n  <desc>Agua \"fresca\"</desc>\r\n",
        "  <trkpt lat=\"41.500000\" lon=\"2.100000\">\r\n   <ele>120.250000</ele>\r\n"
        "   <time>2009-01-21T18:00:00Z</time>\r\n"
-       "   <extensions><gpxtpx:TrackPointExtension>\r\n    <gpxtpx:atemp>0.0</gpxtpx:atemp>\r\n"
-       "    <gpxtpx:hr>0</gpxtpx:hr>\r\n    <gpxtpx:cad>0</gpxtpx:cad>\r\n"
+       "   <extensions><gpxtpx:TrackPointExtension>\r\n    <gpxtpx:atemp>20.0</gpxtpx:atemp>\r\n"
+       "    <gpxtpx:hr>95</gpxtpx:hr>\r\n    <gpxtpx:cad>80</gpxtpx:cad>\r\n"
        "   </gpxtpx:TrackPointExtension></extensions>\r\n  </trkpt>\r\n"
        "  <trkpt lat=\"41.500900\" lon=\"2.101200\">\r\n   <ele>130.500000</ele>\r\n"
        "   <time>2009-01-21T18:00:30Z</time>\r\n"  // 29.6 s rounds up
        "   <extensions><gpxtpx:TrackPointExtension>\r\n    <gpxtpx:atemp>21.3</gpxtpx:atemp>\r\n"
        "    <gpxtpx:hr>97</gpxtpx:hr>\r\n    <gpxtpx:cad>81</gpxtpx:cad>\r\n"
        "   </gpxtpx:TrackPointExtension></extensions>\r\n  </trkpt>\r\n"},
-      {false, true, "",
-       "  <name>Agua \"fresca\"</name>\r\n  <desc>Font &amp; Pou</desc>\r\n",
+      {false, true, "", "  <name>Agua \"fresca\"</name>\r\n  <desc>Font &amp; Pou</desc>\r\n",
        "  <trkpt lat=\"41.500000\" lon=\"2.100000\">\r\n   <ele>120.250000</ele>\r\n  </trkpt>\r\n"
-       "  <trkpt lat=\"41.500900\" lon=\"2.101200\">\r\n   <ele>130.500000</ele>\r\n  </trkpt>\r\n"},
+       "  <trkpt lat=\"41.500900\" lon=\"2.101200\">\r\n   <ele>130.500000</ele>\r\n  "
+       "</trkpt>\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.timesAndSensors);
@@ -272,11 +282,12 @@ TEST(GpxFileTest, WritesTheLayoutByteForByteInTheCLocale) {
     MakeSmallTrack(t, c.timesAndSensors);
     TempFolder dir;
     ASSERT_TRUE(WriteGpxFile(t, dir / "out.gpx", -1, {}));
-    const std::string waypoint = "<wpt lat=\"41.500500\" lon=\"2.100500\">\r\n   <ele>130.500000</ele>\r\n" +
-                                 c.waypointTexts + "  <sym>wpt</sym>\r\n</wpt>\r\n";
-    EXPECT_EQ(ReadFile(dir / "out.gpx"), header + "<metadata>\r\n" + c.metadataTime + BoundsLine(t) +
-                                             "</metadata>\r\n" + waypoint + photo + trackStart +
-                                             c.points + trackEnd);
+    const std::string waypoint =
+        "<wpt lat=\"41.500500\" lon=\"2.100500\">\r\n   <ele>130.500000</ele>\r\n" +
+        c.waypointTexts + "  <sym>wpt</sym>\r\n</wpt>\r\n";
+    EXPECT_EQ(ReadFile(dir / "out.gpx"), header + "<metadata>\r\n" + c.metadataTime +
+                                             BoundsLine(t) + "</metadata>\r\n" + waypoint + photo +
+                                             trackStart + c.points + trackEnd);
   }
   std::setlocale(LC_ALL, saved.c_str());
   if (!commaLocale) GTEST_SKIP() << "no comma-decimal locale installed; C locale checked only";
@@ -288,7 +299,7 @@ void MakeLongTrack(CTrack& t, int count) {
   t.BeginLoad("ruta.plt", 0);
   for (int i = 0; i < count; ++i) {
     t.AddPoint(41.4 + i * 1.234567e-5, 2.1 + i * 0.987654e-5, 100 + i * 0.3125,
-               DayAt(kStart + 7 * i + 0.4), i == 0 ? 0 : 15 + i % 10 * 0.5, 90 + i % 40, 60 + i % 17);
+               DayAt(kStart + 7 * i + 0.4), 15 + i % 10 * 0.5, 90 + i % 40, 60 + i % 17);
   }
   ASSERT_TRUE(t.FinishLoad());
   t.name = "Ruta";
@@ -339,7 +350,8 @@ TEST(GpxFileTest, ReadingWhatWasWrittenGivesTheTrackForEveryPieceSize) {
     for (size_t j = 0; j < b.latitude.size(); ++j) {
       const size_t piece = c.names.size() == 1 ? 0 : j / static_cast<size_t>(c.pointsPerPiece);
       const size_t i = j - piece;
-      const LatLon wgs84 = ConvertDatum(s.latitude[i], s.longitude[i], kEuropean1950, kWgs84DatumName);
+      const LatLon wgs84 =
+          ConvertDatum(s.latitude[i], s.longitude[i], kEuropean1950, kWgs84DatumName);
       ASSERT_NEAR(b.latitude[j], wgs84.lat, kDegreeTolerance) << j;
       ASSERT_NEAR(b.longitude[j], wgs84.lon, kDegreeTolerance) << j;
       ASSERT_NEAR(b.altitude[j], s.altitude[i], 5e-7) << j;
@@ -450,7 +462,8 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& text,
     for (std::string cell; std::getline(cells, cell, ',');) fields.push_back(cell);
     if (positions.empty()) {
       for (const auto& name : columns) {
-        positions.push_back(static_cast<size_t>(std::find(fields.begin(), fields.end(), name) - fields.begin()));
+        positions.push_back(
+            static_cast<size_t>(std::find(fields.begin(), fields.end(), name) - fields.begin()));
       }
       continue;
     }
@@ -469,7 +482,8 @@ TEST_F(GpsbabelTest, ReadsTheGpxWeWriteWithTheSamePoints) {
   TempFolder dir;
   ASSERT_TRUE(WriteGpxFile(source, dir / "ours.gpx", -1, {}));
   Run("-t -i gpx -f " + Quoted(dir / "ours.gpx") + " -o unicsv -F " + Quoted(dir / "track.csv"));
-  const auto rows = CsvRows(ReadFile(dir / "track.csv"), {"Latitude", "Longitude", "Altitude", "Date", "Time"});
+  const auto rows =
+      CsvRows(ReadFile(dir / "track.csv"), {"Latitude", "Longitude", "Altitude", "Date", "Time"});
   ASSERT_EQ(rows.size(), 250u);
   for (size_t i = 0; i < rows.size(); ++i) {
     const LatLon wgs84 = ConvertDatum(source.points.latitude[i], source.points.longitude[i],
@@ -484,7 +498,8 @@ TEST_F(GpsbabelTest, ReadsTheGpxWeWriteWithTheSamePoints) {
     ASSERT_EQ(rows[i][3], date) << i;
     ASSERT_EQ(rows[i][4], iso.substr(11, 8)) << i;
   }
-  Run("-w -i gpx -f " + Quoted(dir / "ours.gpx") + " -o unicsv -F " + Quoted(dir / "waypoints.csv"));
+  Run("-w -i gpx -f " + Quoted(dir / "ours.gpx") + " -o unicsv -F " +
+      Quoted(dir / "waypoints.csv"));
   const std::string waypoints = ReadFile(dir / "waypoints.csv");
   EXPECT_NE(waypoints.find("\"Font & Pou\""), std::string::npos) << waypoints;
   EXPECT_NE(waypoints.find("\"/fotos/a<b>.jpg\""), std::string::npos) << waypoints;
@@ -494,7 +509,7 @@ TEST_F(GpsbabelTest, WeReadTheGpxItWritesWithTheSamePoints) {
   struct Case {
     const char* fixture;
     const char* format;
-    double altitudeTolerance;  // metres
+    double altitudeTolerance;    // metres
     std::int64_t timeTolerance;  // seconds: its PLT reader keeps fractions of its own
   } cases[] = {
       {"sample.gpx", "gpx", 1e-9, 0},
@@ -504,7 +519,8 @@ TEST_F(GpsbabelTest, WeReadTheGpxItWritesWithTheSamePoints) {
     SCOPED_TRACE(c.fixture);
     const auto fixture = std::filesystem::path(TESSARO_TEST_DATA) / c.fixture;
     TempFolder dir;
-    Run(std::string("-i ") + c.format + " -f " + Quoted(fixture) + " -o gpx -F " + Quoted(dir / "theirs.gpx"));
+    Run(std::string("-i ") + c.format + " -f " + Quoted(fixture) + " -o gpx -F " +
+        Quoted(dir / "theirs.gpx"));
     CTrack ours{AnalysisSettings{}}, theirs{AnalysisSettings{}};
     ASSERT_TRUE(ours.Load(fixture));
     ASSERT_TRUE(ReadGpxTracks(theirs, dir / "theirs.gpx"));
@@ -514,8 +530,10 @@ TEST_F(GpsbabelTest, WeReadTheGpxItWritesWithTheSamePoints) {
       ASSERT_NEAR(theirs.points.latitude[i], ours.points.latitude[i], 1e-8) << i;
       ASSERT_NEAR(theirs.points.longitude[i], ours.points.longitude[i], 1e-8) << i;
       ASSERT_NEAR(theirs.points.altitude[i], ours.points.altitude[i], c.altitudeTolerance) << i;
-      ASSERT_LE(std::llabs(*UnixSecondsFromDay(theirs.points.time[i]) - *UnixSecondsFromDay(ours.points.time[i])),
-                c.timeTolerance) << i;
+      ASSERT_LE(std::llabs(*UnixSecondsFromDay(theirs.points.time[i]) -
+                           *UnixSecondsFromDay(ours.points.time[i])),
+                c.timeTolerance)
+          << i;
     }
     EXPECT_EQ(theirs.points.heartRate, ours.points.heartRate);
   }

@@ -78,7 +78,8 @@ struct BabelPoint {
   double heartRate = 0, cadence = 0;
 };
 
-inline std::vector<std::string> SplitCsvLine(const std::string& line) {
+inline std::vector<std::string> SplitCsvLine(std::string line) {
+  if (!line.empty() && line.back() == '\r') line.pop_back();
   std::vector<std::string> fields;
   std::stringstream in(line);
   std::string field;

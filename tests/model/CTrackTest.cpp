@@ -250,5 +250,18 @@ TEST(CTrackTest, NegateAltitudesTurnsAscentIntoDescent) {
   EXPECT_DOUBLE_EQ(t.stats.maxAlt, -100);
 }
 
+TEST(CTrackTest, NonsensePositionsKeepTheUtmBoxInRange) {
+  CTrack t{AnalysisSettings{}};
+  t.BeginLoad("x", 0);
+  t.AddPoint(41, 2, 1, 45000, 0, 0, 0);
+  t.AddPoint(1e12, -1e12, 1, 45000.1, 0, 0, 0);
+  t.AddPoint(std::nan(""), 2, 1, 45000.2, 0, 0, 0);
+  ASSERT_TRUE(t.FinishLoad());
+  t.Prepare();
+  EXPECT_LE(t.utmBox.minEasting, t.utmBox.maxEasting);
+  EXPECT_LE(t.utmBox.minNorthing, t.utmBox.maxNorthing);
+}
+
+
 }  // namespace
 }  // namespace tessaro

@@ -1,0 +1,33 @@
+#include "app/qt/ProfilePng.h"
+
+#include "model/UserMessages.h"
+#include "settings/SettingsStore.h"
+#include "view/PngWriter.h"
+#include "view/ProfilePicture.h"
+#include "view/qt/HeadlessGui.h"
+#include "view/qt/ImageRenderer.h"
+
+namespace tessaro {
+namespace {
+
+constexpr int kCannotTakeBitmapMessage = 62467;
+
+}  // namespace
+
+bool RenderProfilePng(CTrack& track, const std::filesystem::path& png,
+                      std::optional<ImageSize> size) {
+  HeadlessGui gui;
+  const ProfilePicture picture(track, SettingsStore::User());
+  const PictureSize configured = picture.ImageSize();
+  const int width = size ? size->width : configured.width;
+  const int height = size ? size->height : configured.height;
+  const RgbImage image = RenderToRgbImage(width, height, picture.Background(),
+                                          [&picture](Canvas& canvas) { picture.Draw(canvas); });
+  if (!image.IsValid()) {
+    ReportMessage(kCannotTakeBitmapMessage);
+    return false;
+  }
+  return WriteRgbPng(png, image, picture.PngBackground(), picture.Transparent());
+}
+
+}  // namespace tessaro
