@@ -1,7 +1,8 @@
 // Reading (with the preparation and statistics every load runs) and writing large KML and
 // TCX tracks. Inputs: $TESSARO_BENCH_KML and $TESSARO_BENCH_TCX, by default
 // /tmp/bench-data/t1m.kml and /tmp/bench-data/t1m.tcx, made with
-//   python3 /work/shared/bench/make_track.py 1000000 -o /tmp/bench-data/t1m.kml -o /tmp/bench-data/t1m.tcx
+//   python3 /work/shared/bench/make_track.py 1000000
+//       -o /tmp/bench-data/t1m.kml -o /tmp/bench-data/t1m.tcx
 // Peak memory: /usr/bin/time -v build/bench/KmlTcxBench --benchmark_filter=BM_ReadTcx
 
 #include <benchmark/benchmark.h>
@@ -17,7 +18,8 @@
 
 namespace {
 
-using Reader = std::optional<tessaro::TrackList> (*)(tessaro::CTrack&, const std::filesystem::path&);
+using Reader = std::optional<tessaro::TrackList> (*)(tessaro::CTrack&,
+                                                     const std::filesystem::path&);
 using Writer = bool (*)(const tessaro::CTrack&, const std::filesystem::path&, int,
                         std::span<const tessaro::CTrack* const>);
 
@@ -55,13 +57,15 @@ void Write(benchmark::State& state, const std::filesystem::path& path, Reader re
     state.SkipWithError(("no input " + path.string() + "; see the top of this file").c_str());
     return;
   }
-  const auto out = std::filesystem::temp_directory_path() / (std::string("tessaro-bench-out.") + extension);
+  const auto out =
+      std::filesystem::temp_directory_path() / (std::string("tessaro-bench-out.") + extension);
   for (auto _ : state) {
     if (!write(track, out, -1, {})) state.SkipWithError("write failed");
   }
   state.counters["points_per_s"] =
       benchmark::Counter(track.Count(), benchmark::Counter::kIsIterationInvariantRate);
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * std::filesystem::file_size(out)));
+  state.SetBytesProcessed(
+      static_cast<int64_t>(state.iterations() * std::filesystem::file_size(out)));
   std::filesystem::remove(out);
 }
 

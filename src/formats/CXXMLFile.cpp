@@ -13,11 +13,6 @@ constexpr std::string_view kFileNotFound = "Error: File not found.";
 constexpr std::string_view kFileTooLarge = "Error: File too large.";
 constexpr std::string_view kOutOfMemory = "Error: Not enough memory.";
 
-std::string_view LocalNameOf(std::string_view name) {
-  const size_t colon = name.rfind(':');
-  return colon == std::string_view::npos ? name : name.substr(colon + 1);
-}
-
 // Calls take(span) for every attribute of the start tag of `element`, in file order.
 template <typename Take>
 void ScanAttributes(const XmlTree& tree, uint32_t element, const std::string_view name, Take take) {
@@ -53,7 +48,11 @@ std::optional<CElement> CElementPart::AsElement() const {
   return CElement(tree_, node_);
 }
 
-std::string_view CElement::LocalName() const { return LocalNameOf(Name()); }
+std::string_view CElement::LocalName() const {
+  const std::string_view name = Name();
+  const size_t colon = name.rfind(':');
+  return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
 
 std::optional<std::string_view> CElement::Attribute(std::string_view name) const {
   std::optional<std::string_view> value;

@@ -93,7 +93,7 @@ struct KmlRequest {
 };
 
 // One track from the tuples of all the coordinates children; null when it has fewer than
-// two points or memory ran out.
+// two points.
 std::unique_ptr<CTrack> ReadLineString(const CElement& lineString, const KmlRequest& request) {
   auto track = std::make_unique<CTrack>(request.settings);
   track->BeginLoad(request.path, request.fileTime);
@@ -102,8 +102,9 @@ std::unique_ptr<CTrack> ReadLineString(const CElement& lineString, const KmlRequ
     CoordinateTuples tuples(CXXMLFile::GetElementText(child));
     Tuple t;
     while (tuples.Next(t)) {
+      // Only running out of memory makes it fail, and then the whole load fails.
       if (!track->AddPoint(t.latitude, t.longitude, t.altitude, kMissingValue, 0, 0, 0)) {
-        return nullptr;
+        throw std::bad_alloc();
       }
     }
   }

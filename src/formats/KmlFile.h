@@ -29,8 +29,10 @@ std::optional<TrackList> ReadKmlTracks(CTrack& receiving, const std::filesystem:
 // Writes `track` and then `furtherTracks` into one KML file: each track as a red line
 // placemark or, with `pointsPerPiece` of 2 or more and below its point count, as pieces of
 // that many points whose ends overlap by one point, named "<name>_<start>-<end>"; then the
-// unplaced markers of each track as point placemarks (photos with a camera icon and the image
-// in the description). Points and markers are moved onto WGS 84 and written with six decimals
+// unplaced markers of each track as point placemarks named with their label (comment); a
+// waypoint's description is its name, or its label again when the name is the label
+// (CampWaypoints); a photo has a camera icon and an img element of its file in the
+// description. Points and markers are moved onto WGS 84 and written with six decimals
 // (0.1 m), altitudes in metres. False, and no file written (an existing one stays as it was),
 // when a track has no points or lacks one of the latitude, longitude and altitude arrays, or
 // the file cannot be written.

@@ -60,7 +60,9 @@ PointValues ReadTrackpoint(const CElement& trackpoint) {
     } else if (name == "AltitudeMeters") {
       p.altitude = Number(child, kMissingValue);
     } else if (name == "HeartRateBpm") {
-      if (const auto value = child.FirstChildElementByLocalName("Value")) p.heartRate = Number(*value, 0);
+      if (const auto value = child.FirstChildElementByLocalName("Value")) {
+        p.heartRate = Number(*value, 0);
+      }
     } else if (name == "Cadence") {
       p.cadence = Number(child, 0);
     }
@@ -68,7 +70,7 @@ PointValues ReadTrackpoint(const CElement& trackpoint) {
   return p;
 }
 
-// One Track element; null when it has fewer than two points or memory ran out.
+// One Track element; null when it has fewer than two points.
 std::unique_ptr<CTrack> ReadTrack(const CElement& trackElement, const AnalysisSettings& settings,
                                   const std::filesystem::path& path, std::int64_t fileTime) {
   auto track = std::make_unique<CTrack>(settings);
@@ -78,8 +80,9 @@ std::unique_ptr<CTrack> ReadTrack(const CElement& trackElement, const AnalysisSe
     const PointValues p = ReadTrackpoint(child);
     // Points without a position carry only time and sensor values.
     if (p.latitude == 0 && p.longitude == 0) continue;
+    // Only running out of memory makes it fail, and then the whole load fails.
     if (!track->AddPoint(p.latitude, p.longitude, p.altitude, p.time, 0, p.heartRate, p.cadence)) {
-      return nullptr;
+      throw std::bad_alloc();
     }
   }
   if (!track->FinishLoad()) return nullptr;
@@ -96,7 +99,9 @@ bool CollectTracks(const std::filesystem::path& path, const AnalysisSettings& se
   if (!file.Parse()) return false;
   file.Root().VisitDescendants([&](const CElement& element) {
     if (element.LocalName() != "Track") return true;
-    if (auto track = ReadTrack(element, settings, path, fileTime)) tracks.push_back(std::move(track));
+    if (auto track = ReadTrack(element, settings, path, fileTime)) {
+      tracks.push_back(std::move(track));
+    }
     return false;
   });
   return true;
@@ -157,8 +162,7 @@ constexpr std::string_view kFooter =
     "  </Author>\r\n"
     "</TrainingCenterDatabase>\r\n";
 constexpr std::string_view kPositionStart = "       <Position>\r\n        <LatitudeDegrees>";
-constexpr std::string_view kPositionMiddle =
-    "</LatitudeDegrees>\r\n        <LongitudeDegrees>";
+constexpr std::string_view kPositionMiddle = "</LatitudeDegrees>\r\n        <LongitudeDegrees>";
 constexpr std::string_view kPositionEnd = "</LongitudeDegrees>\r\n       </Position>\r\n";
 constexpr std::string_view kHeartRateStart =
     "        <HeartRateBpm xsi:type=\"HeartRateInBeatsPerMinute_t\">\r\n        <Value>";
@@ -201,8 +205,8 @@ LatLon PositionOnWgs84(const CTrack& track, size_t i) {
 }
 
 // indent<tag>value</tag> with `decimals` decimals.
-void AppendNumberLine(std::string& out, std::string_view indent, std::string_view tag,
-                      double value, int decimals = 6) {
+void AppendNumberLine(std::string& out, std::string_view indent, std::string_view tag, double value,
+                      int decimals = 6) {
   out.append(indent).append("<").append(tag).append(">");
   AppendFixed(out, value, decimals);
   out.append("</").append(tag).append(">").append(kCrLf);
@@ -260,7 +264,9 @@ bool AppendTrackpoint(std::string& out, const CTrack& track, const PointLayout& 
   out.append(kPositionMiddle);
   AppendFixed(out, g.lon);
   out.append(kPositionEnd);
-  if (layout.altitude) AppendNumberLine(out, "       ", "AltitudeMeters", Metres(track, p.altitude[i]));
+  if (layout.altitude) {
+    AppendNumberLine(out, "       ", "AltitudeMeters", Metres(track, p.altitude[i]));
+  }
   AppendNumberLine(out, "       ", "DistanceMeters", DistanceMetres(track, i));
   if (layout.heartRate) {
     out.append(kHeartRateStart);
@@ -276,7 +282,8 @@ bool AppendTrackpoint(std::string& out, const CTrack& track, const PointLayout& 
 bool AppendTrack(ChunkedText& out, const CTrack& track, int pointsPerPiece) {
   const PointLayout layout{track.HasAltitude(), HasSeries(track, track.points.heartRate),
                            HasSeries(track, track.points.cadence)};
-  const size_t pieceSize = pointsPerPiece > kMinPiecePoints ? static_cast<size_t>(pointsPerPiece) : 0;
+  const size_t pieceSize =
+      pointsPerPiece > kMinPiecePoints ? static_cast<size_t>(pointsPerPiece) : 0;
   for (const PieceRange& piece : SplitIntoPieces(track.points.latitude.size(), pieceSize)) {
     out.Text().append("     <Track>").append(kCrLf);
     for (size_t i = piece.begin; i < piece.end; ++i) {

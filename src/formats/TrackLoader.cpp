@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 #include "formats/GpxFile.h"
 #include "formats/KmlFile.h"
@@ -58,22 +59,32 @@ bool CTrack::Load(const std::filesystem::path& requested, TrackFileType* detecte
 
 bool CTrack::AssembleTracks(TrackList& list, MarkerList& waypoints) {
   if (list.empty()) return false;
-  list.front()->Prepare();
+  for (auto& track : list) {
+    track->Prepare();
+    ComputeStatistics(*track);
+  }
+  // Tracks that continue one another are joined first and measured once afterwards: a
+  // file of many laps would otherwise rebuild the growing track after every join.
+  std::vector<CTrack*> joined;
   CTrack* previous = list.front().get();
   for (auto it = list.begin() + 1; it != list.end();) {
-    CTrack& current = **it;
-    current.Prepare();
-    ComputeStatistics(current);
-    if (CanJoinTracks(*previous, current) && previous->AppendTrack(current)) {
+    if (CanJoinTracks(*previous, **it) && previous->AppendPoints(**it)) {
+      if (joined.empty() || joined.back() != previous) joined.push_back(previous);
       it = list.erase(it);
     } else {
-      previous = &current;
+      previous = it->get();
       ++it;
     }
   }
+  for (CTrack* track : joined) {
+    track->Prepare();
+    ComputeStatistics(*track);
+  }
   CopyFrom(*list.front());
-  Prepare();
-  ComputeStatistics(*this);
+  if (!(settings == list.front()->settings)) {
+    Prepare();
+    ComputeStatistics(*this);
+  }
   AddMarkers(waypoints);
   PlaceMarkers(MarkerLimit());
   for (auto it = list.begin() + 1; it != list.end(); ++it) {

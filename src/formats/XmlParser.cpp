@@ -60,13 +60,6 @@ size_t CountLineFeeds(std::string_view text) {
   return count;
 }
 
-bool IsSpaceOnly(std::string_view text) {
-  for (char c : text) {
-    if (!IsXmlSpace(c)) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 XmlParser::XmlParser(XmlTree& tree, std::vector<std::string>& messages)
@@ -80,9 +73,26 @@ XmlParseResult XmlParser::Run() {
   return result_;
 }
 
+// Looks at every byte once: the text between tags is most of a track file.
+XmlParser::TextRun XmlParser::ScanTextRun(std::string_view text, size_t from) {
+  constexpr size_t kShortReach = 32;
+  size_t i = SkipXmlSpace(text, from);
+  if (i < text.size() && text[i] == '<') return {i, true, false};
+  bool ampersand = false;
+  for (const size_t shortEnd = std::min(text.size(), i + kShortReach); i < shortEnd; ++i) {
+    if (text[i] == '<') return {i, false, ampersand};
+    ampersand = ampersand || text[i] == '&';
+  }
+  const size_t end = FindXmlByte(text, i, '<');
+  const size_t searched = std::min(end, text.size());
+  ampersand = ampersand || std::memchr(text.data() + i, '&', searched - i) != nullptr;
+  return {end, false, ampersand};
+}
+
 // Takes the text up to the next "<" and the construct that starts there; false on an error.
 bool XmlParser::Step(size_t& position) {
-  const size_t tagStart = FindXmlByte(text_, position, '<');
+  const TextRun text = ScanTextRun(text_, position);
+  const size_t tagStart = text.end;
   if (tagStart == std::string_view::npos) {
     Warn(position, kTextBeforeEnd);
     position = text_.size();
@@ -90,7 +100,7 @@ bool XmlParser::Step(size_t& position) {
   }
   const Construct construct = Classify(tagStart);
   bool leadingSpace = false;
-  if (tagStart > position && !TakeText(position, tagStart, construct, leadingSpace)) return false;
+  if (tagStart > position && !TakeText(position, text, construct, leadingSpace)) return false;
   switch (construct) {
     case Construct::TagAtEnd:
       return Fail(tagStart, kTagAtEnd);
@@ -128,19 +138,19 @@ XmlParser::Construct XmlParser::Classify(size_t tagStart) const {
 }
 
 // Whitespace alone right before a part that gets a node is folded into that node's flag.
-bool XmlParser::TakeText(size_t begin, size_t end, Construct next, bool& leadingSpace) {
+bool XmlParser::TakeText(size_t begin, const TextRun& text, Construct next, bool& leadingSpace) {
   if (open_.empty()) {
     Warn(begin, kTextWithoutTag);
     return true;
   }
-  const std::string_view raw = text_.substr(begin, end - begin);
-  if (IsSpaceOnly(raw) &&
+  if (text.spaceOnly &&
       (next == Construct::Comment || next == Construct::Section || next == Construct::StartTag)) {
     leadingSpace = true;
     return true;
   }
   if (!HasRoom(begin)) return false;
-  const bool decoded = MayNeedXmlDecoding(raw, false) && tree_.StoreDecoded(Offset(raw), raw, false);
+  const std::string_view raw = text_.substr(begin, text.end - begin);
+  const bool decoded = text.mayNeedDecoding && tree_.StoreDecoded(Offset(raw), raw, false);
   tree_.AddText(Offset(raw), decoded);
   return true;
 }
@@ -181,6 +191,16 @@ bool XmlParser::SkipInstruction(size_t tagStart, size_t& position) {
 
 bool XmlParser::TakeEndTag(size_t tagStart, size_t& position) {
   const size_t nameStart = tagStart + 2;
+  // Nearly every end tag is "</name>" for the current element: that needs no search.
+  if (!open_.empty()) {
+    const std::string_view current = open_.back().name;
+    const size_t nameEnd = nameStart + current.size();
+    if (nameEnd < text_.size() && text_[nameEnd] == '>' && text_.substr(nameStart, current.size()) == current) {
+      CloseCurrent();
+      position = nameEnd + 1;
+      return true;
+    }
+  }
   const size_t closeOffset = FindXmlByte(text_, nameStart, '>');
   if (closeOffset == std::string_view::npos) return Fail(tagStart, kTagUnclosed);
   if (open_.empty()) return Fail(tagStart, kClosingWithoutTag);

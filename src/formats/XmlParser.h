@@ -22,35 +22,43 @@ class XmlParser {
 
  private:
   enum class Construct { TagAtEnd, Comment, Section, Instruction, EndTag, StartTag };
+  // The text from a position up to the next "<" (end: npos when there is none).
+  struct TextRun {
+    size_t end;
+    bool spaceOnly;
+    bool mayNeedDecoding;  // holds an ampersand
+  };
+  struct OpenElement {
+    uint32_t node;
+    std::string_view name;
+  };
+
+  static TextRun ScanTextRun(std::string_view text, size_t from);
 
   bool Step(size_t& position);
   Construct Classify(size_t tagStart) const;
-  bool TakeText(size_t begin, size_t end, Construct next, bool& leadingSpace);
+  bool TakeText(size_t begin, const TextRun& text, Construct next, bool& leadingSpace);
   bool TakeComment(size_t tagStart, bool leadingSpace, size_t& position);
   bool TakeSection(size_t tagStart, bool leadingSpace, size_t& position);
   bool SkipInstruction(size_t tagStart, size_t& position);
   bool TakeEndTag(size_t tagStart, size_t& position);
   bool TakeStartTag(size_t tagStart, bool leadingSpace, size_t& position);
   bool ReadAttributes(size_t afterName, std::string_view name, size_t& position);
-  bool FailAfterSpace(size_t tagStart, bool leadingSpace, std::string_view text);
+  // Messages are rare: kept out of line so that the hot paths stay small.
+  [[gnu::cold]] bool FailAfterSpace(size_t tagStart, bool leadingSpace, std::string_view text);
   bool HasRoom(size_t offset);
   void CloseCurrent();
   void CloseAll();
   uint32_t Offset(std::string_view part) const;
 
-  void Warn(size_t offset, std::string_view text);
-  bool Fail(size_t offset, std::string_view text);
+  [[gnu::cold]] void Warn(size_t offset, std::string_view text);
+  [[gnu::cold]] bool Fail(size_t offset, std::string_view text);
   std::string Located(std::string_view prefix, size_t offset, std::string_view text);
   size_t LineAt(size_t offset);
 
   XmlTree& tree_;
   std::vector<std::string>& messages_;
   std::string_view text_;
-  struct OpenElement {
-    uint32_t node;
-    std::string_view name;
-  };
-
   std::vector<OpenElement> open_;  // the current element last; empty once the root has closed
   XmlParseResult result_;
   size_t countedOffset_ = 0;  // line numbers are counted forward from here

@@ -9,7 +9,13 @@
 
 namespace tessaro {
 
-inline bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+// Blank, tab, line feed or carriage return; one test of a bit mask, as it runs for every byte
+// between tags.
+inline bool IsXmlSpace(char c) {
+  constexpr unsigned long long kSpaces = 1ull << ' ' | 1ull << '\t' | 1ull << '\n' | 1ull << '\r';
+  const auto byte = static_cast<unsigned char>(c);
+  return byte <= ' ' && ((kSpaces >> byte) & 1) != 0;
+}
 
 // First position of `byte` at or after `from` (which may be past the end); npos when none.
 // Inline and looking at the next few bytes itself: markup is dense, and a library search

@@ -18,6 +18,7 @@ struct AnalysisSettings {
   bool altitudeInLabels = false;     // marker labels carry the altitude
 
   static AnalysisSettings Read(const SettingsStore& store);
+  friend bool operator==(const AnalysisSettings&, const AnalysisSettings&) = default;
 };
 
 }  // namespace tessaro

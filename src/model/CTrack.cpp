@@ -306,6 +306,14 @@ void CTrack::PlaceMarkers(double limit) {
 }
 
 bool CTrack::AppendTrack(const CTrack& other) {
+  if (!AppendPoints(other)) return false;
+  Prepare();
+  ComputeStatistics(*this);
+  PlaceMarkers(MarkerLimit());
+  return true;
+}
+
+bool CTrack::AppendPoints(const CTrack& other) {
   const size_t mine = points.latitude.size();
   const size_t theirs = other.points.latitude.size();
   if (mine == 0 || theirs == 0) return false;
@@ -363,9 +371,6 @@ bool CTrack::AppendTrack(const CTrack& other) {
   noTime = noTime && other.noTime;
   limitMarkerDistance = limitMarkerDistance || other.limitMarkerDistance;
   AddMarkers(other.markers);
-  Prepare();
-  ComputeStatistics(*this);
-  PlaceMarkers(MarkerLimit());
   return true;
 }
 

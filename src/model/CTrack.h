@@ -132,6 +132,8 @@ class CTrack {
   MarkerList markers;
 
  private:
+  // AppendTrack without the rebuild of what is derived from the points.
+  bool AppendPoints(const CTrack& other);
   // Forward projection of points whose zone is "-", inverse for those that came with UTM.
   void ProjectPoints(int ellipsoid);
   void ComputeUtmBox();

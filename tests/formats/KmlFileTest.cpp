@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <memory>
 #include <random>
 
 #include "formats/TrackWriter.h"
@@ -22,13 +22,15 @@ const std::string kSample = std::string(TESSARO_TEST_DATA) + "/sample.kml";
 const std::string kBom = "\xEF\xBB\xBF";
 // About a millimetre: a load passes every point through UTM and back.
 constexpr double kSameDegrees = 1e-8;
-const std::string kHead = "<?xml version=\"1.0\"?>\n<kml xmlns=\"http://www.opengis.net/kml/2.2\"><Document>\n";
+const std::string kHead =
+    "<?xml version=\"1.0\"?>\n<kml xmlns=\"http://www.opengis.net/kml/2.2\"><Document>\n";
 const std::string kTail = "</Document></kml>\n";
 
 std::string KmlWith(const std::string& body) { return kHead + body + kTail; }
 
 std::string LineString(const std::string& coordinates) {
-  return "<Placemark><LineString><coordinates>" + coordinates + "</coordinates></LineString></Placemark>\n";
+  return "<Placemark><LineString><coordinates>" + coordinates +
+         "</coordinates></LineString></Placemark>\n";
 }
 
 int Count(const std::string& text, const std::string& what) {
@@ -55,7 +57,7 @@ TEST(KmlFileTest, ReadsEveryLineStringAndPoint) {
   EXPECT_TRUE(t.points.heartRate.empty());
   ASSERT_EQ(t.markers.size(), 2u);
   EXPECT_EQ(t.markers[0]->name, "Font <vella>");
-  EXPECT_EQ(t.markers[0]->comment, "Aigua & ombra");
+  EXPECT_EQ(t.markers[0]->comment, "Aigua & ombra, m\xC3\xA0gica");
   EXPECT_TRUE(t.markers[0]->isWaypoint);
   EXPECT_GT(t.markers[0]->distance, 0.0);
   // Its name element comes after its Point, and the Document's name is a level up.
@@ -73,7 +75,14 @@ TEST(KmlFileTest, NameAsLabelExchangesWaypointTexts) {
   ASSERT_TRUE(ReadKmlTracks(t, kSample));
   ASSERT_FALSE(t.markers.empty());
   EXPECT_EQ(t.markers[0]->comment, "Font <vella>");
-  EXPECT_EQ(t.markers[0]->name, "Aigua & ombra");
+  EXPECT_EQ(t.markers[0]->name, "Aigua & ombra, m\xC3\xA0gica");
+  // Written back, the label names the placemark and describes it too.
+  TempFolder dir;
+  ASSERT_TRUE(WriteKmlFile(t, dir / "out.kml", -1, {}));
+  EXPECT_NE(ReadFile(dir / "out.kml")
+                .find(" <name>Font &lt;vella&gt;</name>\r\n"
+                      "<description>Font &lt;vella&gt;</description>\r\n"),
+            std::string::npos);
 }
 
 TEST(KmlFileTest, CoordinateTexts) {
@@ -112,25 +121,24 @@ TEST(KmlFileTest, CoordinateTexts) {
   }
 }
 
-CFotos Marker(double lat, double lon, double alt, const std::string& name, const std::string& comment,
-              bool waypoint) {
-  CFotos m;
-  m.latitude = lat;
-  m.longitude = lon;
-  m.altitude = alt;
-  m.name = name;
-  m.comment = comment;
-  m.isWaypoint = waypoint;
+std::unique_ptr<CFotos> Marker(double lat, double lon, double alt, const std::string& name,
+                               const std::string& comment, bool waypoint) {
+  auto m = std::make_unique<CFotos>();
+  m->latitude = lat;
+  m->longitude = lon;
+  m->altitude = alt;
+  m->name = name;
+  m->comment = comment;
+  m->isWaypoint = waypoint;
   return m;
 }
 
 TEST(KmlFileTest, WritesTheDocumentLayout) {
   CTrack t{AnalysisSettings{}};
   FillRide(t, {.points = 2});
-  t.markers.push_back(std::make_unique<CFotos>(Marker(41.4, 2.1, 100, "Font", "Aigua & \"ombra\"", true)));
-  t.markers.push_back(
-      std::make_unique<CFotos>(Marker(41.4001, 2.1001, 100.5, "/fotos/a&b.jpg", "Vista <1>", false)));
-  auto placed = std::make_unique<CFotos>(Marker(41.4, 2.1, 0, "Placed", "already", true));
+  t.markers.push_back(Marker(41.4, 2.1, 100, "Font", "Aigua & \"ombra\"", true));
+  t.markers.push_back(Marker(41.4001, 2.1001, 100.5, "/fotos/a&b.jpg", "Vista <1>", false));
+  auto placed = Marker(41.4, 2.1, 0, "Placed", "already", true);
   placed->placedCopyMade = true;
   t.markers.push_back(std::move(placed));
   TempFolder dir;
@@ -164,7 +172,8 @@ TEST(KmlFileTest, WritesTheDocumentLayout) {
                 "\r\n<Placemark>\r\n"
                 " <Style id=\"myDefaultStyles\">\r\n  <IconStyle id=\"Foto\">\r\n"
                 "  <scale>1.399999976158142</scale>\r\n"
-                "  <Icon>\r\n    <href>http://maps.google.com/mapfiles/kml/shapes/camera.png</href>\r\n"
+                "  <Icon>\r\n"
+                "    <href>http://maps.google.com/mapfiles/kml/shapes/camera.png</href>\r\n"
                 "    <h>32</h>\r\n  </Icon>\r\n </IconStyle>\r\n</Style>\r\n"
                 " <name>Vista &lt;1&gt;</name>\r\n"
                 "<description><![CDATA[<img src=\"/fotos/a&amp;b.jpg\">]]></description>\r\n" +
@@ -182,7 +191,7 @@ TEST(KmlFileTest, WritesWgs84MetresAndFurtherTracks) {
   CTrack ed50{AnalysisSettings{}};
   FillRide(ed50, {.points = 2}, "ED50");
   ed50.datum = "European 1950";
-  ed50.markers.push_back(std::make_unique<CFotos>(Marker(41.4, 2.1, 7, "Wpt", "Label", true)));
+  ed50.markers.push_back(Marker(41.4, 2.1, 7, "Wpt", "Label", true));
   TempFolder dir;
   const CTrack* further[] = {&ed50};
   ASSERT_TRUE(WriteKmlFile(feet, dir / "out.kml", -1, further));
@@ -229,7 +238,8 @@ TEST(KmlFileTest, RoundTripsInPieces) {
     if (c.pieces > 1) {
       const std::string first = "_0-" + std::to_string(c.pointsPerPiece);
       EXPECT_EQ(Count(text, "<name>Ruta &amp; Vuelta" + first + "</name>"), 1);
-      EXPECT_EQ(Count(text, "<name>Ruta &amp; Vuelta" + std::string(c.secondSuffix) + "</name>"), 1);
+      const std::string second = c.secondSuffix;
+      EXPECT_EQ(Count(text, "<name>Ruta &amp; Vuelta" + second + "</name>"), 1);
     }
     CTrack back{AnalysisSettings{}};
     const auto tracks = ReadKmlTracks(back, dir / "out.kml");
@@ -274,7 +284,8 @@ TEST(KmlFileTest, BadInputFailsAndKeepsTheTrack) {
       {"truncated", Truncated(ReadFile(kSample)), false},
       {"binary", binary, false},
       {"single-point tracks", KmlWith(LineString("2.1,41.4,5") + LineString(" 2.2,41.5 ")), false},
-      {"no LineString", KmlWith("<Placemark><Point><coordinates>2,41</coordinates></Point></Placemark>"), false},
+      {"no LineString",
+       KmlWith("<Placemark><Point><coordinates>2,41</coordinates></Point></Placemark>"), false},
       {"unclosed tag", KmlWith("<Placemark><LineString></Folder>"), false},
       {"deep nesting", Nested(200000, twoPoints, true), true},
       {"deep nesting, cut short", Nested(200000, twoPoints, false), false},
@@ -333,6 +344,9 @@ TEST(KmlFileTest, GpsBabelReadsWhatWeWrite) {
   ASSERT_TRUE(gpsbabel) << testing::kGpsBabelMissing;
   CTrack ride{AnalysisSettings{}};
   FillRide(ride, {.points = 120});
+  // Texts that would break the file unless escaped.
+  ride.markers.push_back(Marker(41.4, 2.1, 100, "a<b>", "\"c\" & d", true));
+  ride.markers.push_back(Marker(41.4, 2.1, 100, "/f/\"]]>.jpg", "e & f", false));
   TempFolder dir;
   ASSERT_TRUE(WriteTrackFile(ride, dir / "ours.kml", TrackFileType::kKml, -1));
   const auto points = testing::GpsBabelTrackPoints(*gpsbabel, "kml", dir / "ours.kml");

@@ -64,15 +64,18 @@ std::string Trackpoint(const std::string& time, double lat, double lon, const st
     return "<" + tag + name + ">" + value + "</" + tag + name + ">";
   };
   return "<" + tag + "Trackpoint>" + element("Time", time) + "<" + tag + "Position>" +
-         element("LatitudeDegrees", FormatFixed(lat)) + element("LongitudeDegrees", FormatFixed(lon)) +
-         "</" + tag + "Position>" + sensors + "</" + tag + "Trackpoint>\n";
+         element("LatitudeDegrees", FormatFixed(lat)) +
+         element("LongitudeDegrees", FormatFixed(lon)) + "</" + tag + "Position>" + sensors +
+         "</" + tag + "Trackpoint>\n";
 }
 
 TEST(TcxFileTest, PrefixedElementsAndTracksApart) {
   const std::string sensors =
-      "<tcx:HeartRateBpm><tcx:Value>130</tcx:Value></tcx:HeartRateBpm><tcx:Cadence>75</tcx:Cadence>";
+      "<tcx:HeartRateBpm><tcx:Value>130</tcx:Value></tcx:HeartRateBpm>"
+      "<tcx:Cadence>75</tcx:Cadence>";
   const std::string file =
-      "<?xml version=\"1.0\"?>\n<tcx:TrainingCenterDatabase xmlns:tcx=\"x\"><tcx:Courses><tcx:Course>"
+      "<?xml version=\"1.0\"?>\n<tcx:TrainingCenterDatabase xmlns:tcx=\"x\">"
+      "<tcx:Courses><tcx:Course>"
       "<tcx:Track>" +
       Trackpoint("2009-01-21T20:00:00Z", 41.4, 2.1, sensors, "tcx:") +
       Trackpoint("2009-01-21T20:00:10Z", 41.4001, 2.1001, sensors, "tcx:") +
@@ -119,7 +122,8 @@ std::string ExpectedTrackpoint(int i, double lat, double lon, const std::string&
          "      </Trackpoint>\r\n";
 }
 
-std::string ApplicationBlock(const std::string& tag, const std::string& indent, const std::string& partNumber) {
+std::string ApplicationBlock(const std::string& tag, const std::string& indent,
+                             const std::string& partNumber) {
   const std::string in = indent + " ";
   return indent + "<" + tag + " xsi:type=\"Application_t\">\r\n" +
          in + "<Name>Tessaro</Name>\r\n" +
@@ -145,8 +149,8 @@ TEST(TcxFileTest, WritesTheCourseLayout) {
   t.name = "Ruta & Vuelta";
   const double heartRates[] = {142.5, 134.42, 138.46};  // mean 138.46
   for (int i = 0; i < 3; ++i) {
-    t.AddPoint(41.4 + i * 1e-4, 2.1 + i * 1e-4, 100 + 0.5 * i,
-               DayFromUnix(static_cast<double>(kRideStart + kRideStepSeconds * i)), 0, heartRates[i], 80 + i);
+    const double time = DayFromUnix(static_cast<double>(kRideStart + kRideStepSeconds * i));
+    t.AddPoint(41.4 + i * 1e-4, 2.1 + i * 1e-4, 100 + 0.5 * i, time, 0, heartRates[i], 80 + i);
   }
   ASSERT_TRUE(t.FinishLoad());
   t.Prepare();
@@ -159,7 +163,8 @@ TEST(TcxFileTest, WritesTheCourseLayout) {
   EXPECT_EQ(ReadFile(dir / "out.tcx"),
             kBom +
                 "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\r\n"
-                "<TrainingCenterDatabase xmlns=\"http://www.garmin.com/xmlschemas/TrainingCenterDatabase/v2\" "
+                "<TrainingCenterDatabase "
+                "xmlns=\"http://www.garmin.com/xmlschemas/TrainingCenterDatabase/v2\" "
                 "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" \r\n"
                 "xsi:schemaLocation=\"http://www.garmin.com/xmlschemas/TrainingCenterDatabase/v2 "
                 "http://www.garmin.com/xmlschemas/TrainingCenterDatabasev2.xsd\">\r\n"
@@ -281,7 +286,8 @@ TEST(TcxFileTest, BadInputFailsAndKeepsTheTrack) {
   const std::string head = "<?xml version=\"1.0\"?>\n<TrainingCenterDatabase><Activities>";
   const std::string tail = "</Activities></TrainingCenterDatabase>\n";
   const std::string point = Trackpoint("2009-01-21T20:00:00Z", 41.4, 2.1, "");
-  const std::string twoPoints = "<Track>" + point + Trackpoint("2009-01-21T20:00:10Z", 41.4001, 2.1001, "") + "</Track>";
+  const std::string twoPoints =
+      "<Track>" + point + Trackpoint("2009-01-21T20:00:10Z", 41.4001, 2.1001, "") + "</Track>";
   std::string deep = head;
   for (int i = 0; i < 200000; ++i) deep += "<Lap>";
   deep += twoPoints;
@@ -294,10 +300,11 @@ TEST(TcxFileTest, BadInputFailsAndKeepsTheTrack) {
       {"empty", "", false},
       {"truncated", ReadFile(kSample).substr(0, 3000), false},
       {"binary", binary, false},
-      {"single-point tracks", head + "<Track>" + point + "</Track><Track>" + point + "</Track>" + tail, false},
+      {"single-point tracks",
+       head + "<Track>" + point + "</Track><Track>" + point + "</Track>" + tail, false},
       {"points without position",
-       head + "<Track>" + Trackpoint("2009-01-21T20:00:00Z", 0, 0, "") + Trackpoint("2009-01-21T20:00:10Z", 0, 0, "") +
-           "</Track>" + tail,
+       head + "<Track>" + Trackpoint("2009-01-21T20:00:00Z", 0, 0, "") +
+           Trackpoint("2009-01-21T20:00:10Z", 0, 0, "") + "</Track>" + tail,
        false},
       {"closing tag of another element", head + "<Track></Lap>" + tail, false},
       {"deep nesting", deep + tail, true},
@@ -363,8 +370,8 @@ TEST(TcxFileTest, WeReadWhatGpsBabelWrites) {
     SCOPED_TRACE(format);
     TempFolder dir;
     const auto babel = dir / "babel.tcx";
-    ASSERT_TRUE(testing::RunGpsBabel(*gpsbabel, "-i gtrnctr -f " + kSample + " -o " + format + " -F " +
-                                                    babel.string()));
+    ASSERT_TRUE(testing::RunGpsBabel(
+        *gpsbabel, "-i gtrnctr -f " + kSample + " -o " + format + " -F " + babel.string()));
     CTrack t{AnalysisSettings{}};
     ASSERT_TRUE(ReadTcxTracks(t, babel));
     ASSERT_EQ(t.Count(), expected.Count());

@@ -34,12 +34,14 @@ struct RideShape {
 // A prepared and measured track heading north-east from 41.4 N 2.1 E, one point every
 // kRideStepSeconds, climbing 0.5 m per point from 100 m; heart rate 120 to 126 and cadence
 // 80 to 84 when asked for.
-inline void FillRide(CTrack& track, const RideShape& shape, const std::string& name = "Ruta & Vuelta") {
+inline void FillRide(CTrack& track, const RideShape& shape,
+                     const std::string& name = "Ruta & Vuelta") {
   track.BeginLoad("ride", 0);
   track.name = name;
   for (int i = 0; i < shape.points; ++i) {
-    const double time = shape.times ? DayFromUnix(static_cast<double>(kRideStart + kRideStepSeconds * i))
-                                    : kMissingValue;
+    const double time = shape.times
+                            ? DayFromUnix(static_cast<double>(kRideStart + kRideStepSeconds * i))
+                            : kMissingValue;
     track.AddPoint(41.4 + i * kRideStepDegrees, 2.1 + i * kRideStepDegrees, 100 + 0.5 * i, time, 0,
                    shape.heartRate ? 120 + i % 7 : 0, shape.cadence ? 80 + i % 5 : 0);
   }
@@ -90,11 +92,12 @@ inline std::vector<std::string> SplitCsvLine(std::string line) {
 
 // The track points of `path`, a file in GPSBabel's `format`, as GPSBabel reads them; nullopt
 // when it cannot.
-inline std::optional<std::vector<BabelPoint>> GpsBabelTrackPoints(const std::filesystem::path& program,
-                                                                  const std::string& format,
-                                                                  const std::filesystem::path& path) {
+inline std::optional<std::vector<BabelPoint>> GpsBabelTrackPoints(
+    const std::filesystem::path& program, const std::string& format,
+    const std::filesystem::path& path) {
   const std::filesystem::path csv = path.string() + ".csv";
-  if (!RunGpsBabel(program, "-t -i " + format + " -f " + path.string() + " -o unicsv -F " + csv.string())) {
+  if (!RunGpsBabel(program,
+                   "-t -i " + format + " -f " + path.string() + " -o unicsv -F " + csv.string())) {
     return std::nullopt;
   }
   std::ifstream in(csv);
@@ -108,11 +111,12 @@ inline std::optional<std::vector<BabelPoint>> GpsBabelTrackPoints(const std::fil
     const std::vector<std::string> fields = SplitCsvLine(line);
     auto field = [&](const std::string& name) {
       const auto found = column.find(name);
-      return found != column.end() && found->second < fields.size() ? fields[found->second] : std::string();
+      return found != column.end() && found->second < fields.size() ? fields[found->second]
+                                                                    : std::string();
     };
-    BabelPoint p{ParseDouble(field("Latitude")), ParseDouble(field("Longitude")),
-                 ParseDouble(field("Altitude")), std::nullopt, ParseDouble(field("Heartrate")),
-                 ParseDouble(field("Cadence"))};
+    BabelPoint p{ParseDouble(field("Latitude")),  ParseDouble(field("Longitude")),
+                 ParseDouble(field("Altitude")),  std::nullopt,
+                 ParseDouble(field("Heartrate")), ParseDouble(field("Cadence"))};
     std::string date = field("Date");
     for (char& c : date) c = c == '/' ? '-' : c;
     if (const auto day = ParseDateTime(date, field("Time"))) p.time = UnixSecondsFromDay(*day);
