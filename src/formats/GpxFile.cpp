@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <memory>
 #include <new>
@@ -34,7 +35,8 @@ constexpr std::string_view kXmlSpace = " \t\r\n";
 // Enough of a file's end to hold the gpx end tag and what may follow it.
 constexpr std::streamoff kTailBytes = 256;
 // Fewer points than this are not worth a thread of their own.
-constexpr size_t kMinPointsPerWorker = 50000;
+constexpr size_t kMinPointsPerReader = 50000;
+constexpr size_t kBlockChildren = 4096;
 
 // A number as written (leading blanks skipped, up to the first character that belongs to no
 // number, 0 when there is none); `fallback` for a text that says infinity or not-a-number.
@@ -110,60 +112,104 @@ PointValues ReadPoint(const CElement& trkpt) {
   return p;
 }
 
-// The trkpt elements of every trkseg of `trk`, in order.
-std::vector<CElement> PointElementsOf(const CElement& trk) {
-  std::vector<CElement> points;
+// Calls visit(child) for the child elements of every trkseg of `trk` in order, as long as
+// visit returns true.
+template <typename Visit>
+void ForEachSegmentChild(const CElement& trk, Visit visit) {
   for (const CElement segment : trk.ChildElements()) {
     if (segment.Name() != "trkseg") continue;
-    for (const CElement point : segment.ChildElements()) {
-      if (point.Name() == "trkpt") points.push_back(point);
+    for (const CElement child : segment.ChildElements()) {
+      if (!visit(child)) return;
     }
   }
-  return points;
 }
 
 // Turning texts into numbers is most of a large file's reading after the parse, and every
-// point's are its own, so the points are shared out among the processor's cores (the tree
-// is only read).
-std::vector<PointValues> ReadPoints(const std::vector<CElement>& elements) {
-  const size_t n = elements.size();
-  std::vector<PointValues> values(n);
+// point's are its own, so several readers share a large track's points (the tree is only
+// read): the segments' children are cut into blocks, and reader r of R takes the blocks
+// r, r + R, r + 2R, ... Each reader walks all the children itself, so that none has to wait
+// for a list of them.
+struct PointShare {
+  std::vector<PointValues> points;  // of its blocks, in order
+  std::vector<size_t> blockSizes;   // how many points each of its blocks held
+  bool complete = false;            // false when memory ran out
+};
+
+// One reader per core, each with at least kMinPointsPerReader children.
+size_t ReaderCount(const CElement& trk) {
   const size_t cores = std::max(1u, std::thread::hardware_concurrency());
-  const size_t workers = std::clamp<size_t>(n / kMinPointsPerWorker, 1, cores);
-  auto readShare = [&](size_t worker) {
-    for (size_t i = worker * n / workers; i < (worker + 1) * n / workers; ++i) {
-      values[i] = ReadPoint(elements[i]);
-    }
-  };
+  size_t children = 0;
+  ForEachSegmentChild(trk,
+                      [&](const CElement&) { return ++children < cores * kMinPointsPerReader; });
+  return std::clamp<size_t>(children / kMinPointsPerReader, 1, cores);
+}
+
+void ReadShare(const CElement& trk, size_t reader, size_t readers, PointShare& share) noexcept {
+  try {
+    size_t child = 0;
+    ForEachSegmentChild(trk, [&](const CElement& element) {
+      const size_t block = child++ / kBlockChildren;
+      if (block % readers != reader) return true;
+      if (share.blockSizes.size() <= block / readers) share.blockSizes.push_back(0);
+      if (element.Name() == "trkpt") {
+        share.points.push_back(ReadPoint(element));
+        ++share.blockSizes.back();
+      }
+      return true;
+    });
+    share.complete = true;
+  } catch (const std::bad_alloc&) {
+    share.complete = false;
+  }
+}
+
+std::vector<PointShare> ReadShares(const CElement& trk) {
+  const size_t readers = ReaderCount(trk);
+  std::vector<PointShare> shares(readers);
   std::vector<std::thread> threads;
-  threads.reserve(workers - 1);  // so that only starting a thread can fail below
-  for (size_t worker = 1; worker < workers; ++worker) {
+  threads.reserve(readers - 1);  // so that only starting a thread can fail below
+  for (size_t reader = 1; reader < readers; ++reader) {
     try {
-      threads.emplace_back(readShare, worker);
+      threads.emplace_back(ReadShare, std::cref(trk), reader, readers, std::ref(shares[reader]));
     } catch (const std::system_error&) {
-      readShare(worker);
+      ReadShare(trk, reader, readers, shares[reader]);
     }
   }
-  readShare(0);
+  ReadShare(trk, 0, readers, shares[0]);
   for (std::thread& thread : threads) thread.join();
-  return values;
+  return shares;
+}
+
+// The shares' points in file order; false when memory ran out.
+bool AddPoints(const std::vector<PointShare>& shares, CTrack& track) {
+  if (!std::all_of(shares.begin(), shares.end(), [](const PointShare& s) { return s.complete; })) {
+    return false;
+  }
+  std::vector<size_t> taken(shares.size(), 0);
+  for (size_t block = 0;; ++block) {
+    const size_t reader = block % shares.size();
+    const PointShare& share = shares[reader];
+    const size_t ofReader = block / shares.size();
+    if (ofReader >= share.blockSizes.size()) return true;
+    for (size_t k = 0; k < share.blockSizes[ofReader]; ++k) {
+      const PointValues& p = share.points[taken[reader]++];
+      if (!track.AddPoint(p.latitude, p.longitude, p.altitude, p.time, p.temperature, p.heartRate,
+                          p.cadence)) {
+        return false;
+      }
+    }
+  }
 }
 
 // One trk element: its name and the points of all its segments in order. Null when it has
 // fewer than two points or memory ran out.
 std::unique_ptr<CTrack> ReadTrack(const CElement& trk, const AnalysisSettings& settings,
                                   const std::filesystem::path& path, std::int64_t fileTime) {
-  const std::vector<PointValues> points = ReadPoints(PointElementsOf(trk));
+  const std::vector<PointShare> shares = ReadShares(trk);
   auto track = std::make_unique<CTrack>(settings);
   track->BeginLoad(path, fileTime);
   track->name = ChildText(trk, "name").value_or("");
-  for (const PointValues& p : points) {
-    if (!track->AddPoint(p.latitude, p.longitude, p.altitude, p.time, p.temperature, p.heartRate,
-                         p.cadence)) {
-      return nullptr;
-    }
-  }
-  if (!track->FinishLoad()) return nullptr;
+  if (!AddPoints(shares, *track) || !track->FinishLoad()) return nullptr;
   return track;
 }
 

@@ -12,13 +12,15 @@
 namespace tessaro {
 
 // Reads every track and waypoint of `path` and hands them to `receiving.AssembleTracks`: the
-// first track (joined with those that continue it) ends up in `receiving`, with the waypoints
-// placed on it. Returns every track read, the first included, each prepared and measured with
-// the waypoints placed on it; the caller owns them.
+// first track, joined with those that continue it, is copied into `receiving`, prepared and
+// measured, with the waypoints placed on it. Returns the tracks left after joining, the first
+// included; the further ones are prepared and measured with the waypoints placed on them too.
+// The caller owns them.
 //
-// Values: latitude and longitude in degrees, as written (six decimals give 0.1 m); altitude
-// in metres; times to the second in UTC (zone offsets applied, fractions dropped); heart rate,
-// cadence and temperature from TrackPointExtension elements under any namespace prefix.
+// Values: latitude and longitude in degrees as written (the preparation's round trip through
+// UTM moves them by less than a millimetre); altitude in metres; times to the second in UTC
+// (zone offsets applied, fractions dropped); heart rate, cadence and temperature from
+// TrackPointExtension elements under any namespace prefix.
 // Waypoints become markers (photos when their sym is exactly "photo") with the name and the
 // description exchanged for waypoints when the name is the label (CampWaypoints).
 //

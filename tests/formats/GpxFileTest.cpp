@@ -330,6 +330,7 @@ TEST(GpxFileTest, ReadingWhatWasWrittenGivesTheTrackForEveryPieceSize) {
       {150, 250, {"Ruta_0-150", "Ruta_149-250"}},
       {101, 250, {"Ruta_0-101", "Ruta_100-201", "Ruta_200-250"}},
       {500, 1200, {"Ruta_0-500", "Ruta_499-999", "Ruta_998-1200"}},
+      {-1, 100100, {"Ruta"}},  // large enough to be read by several threads
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pointsPerPiece);
