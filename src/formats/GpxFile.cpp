@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <functional>
-#include <future>
 #include <memory>
 #include <new>
 #include <string>
@@ -15,12 +13,14 @@
 #include <vector>
 
 #include "formats/CStdioFileEx.h"
+#include "formats/ChunkedText.h"
 #include "formats/CXXMLFile.h"
 #include "formats/DateTimeText.h"
 #include "formats/FileTime.h"
 #include "formats/NumberText.h"
 #include "formats/TrackPieces.h"
 #include "formats/XmlEscape.h"
+#include "formats/XmlFileEnd.h"
 #include "model/Geodesy.h"
 
 namespace tessaro {
@@ -30,10 +30,6 @@ namespace {
 
 constexpr std::string_view kPhotoSymbol = "photo";
 constexpr std::string_view kSensorBlock = "TrackPointExtension";
-constexpr std::string_view kGpxEndTag = "</gpx";
-constexpr std::string_view kXmlSpace = " \t\r\n";
-// Enough of a file's end to hold the gpx end tag and what may follow it.
-constexpr std::streamoff kTailBytes = 256;
 // Fewer points than this are not worth a thread of their own.
 constexpr size_t kMinPointsPerReader = 50000;
 constexpr size_t kBlockChildren = 4096;
@@ -49,27 +45,6 @@ std::optional<std::string_view> ChildText(const CElement& parent, std::string_vi
   const auto child = parent.FirstChildElement(name);
   if (!child) return std::nullopt;
   return CXXMLFile::GetElementText(*child);
-}
-
-// Our XML parser closes the elements a file leaves open without a word, so a file cut short
-// would read as a shorter track. A whole GPX file ends with the end tag of its gpx element
-// (blanks and line ends may follow; the zero bytes of UTF-16 are passed over).
-bool EndsWithGpxEndTag(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return false;
-  const std::streamoff size = in.tellg();
-  const std::streamoff start = std::max<std::streamoff>(0, size - kTailBytes);
-  std::string tail(static_cast<size_t>(size - start), '\0');
-  if (!in.seekg(start) || !in.read(tail.data(), static_cast<std::streamsize>(tail.size()))) {
-    return false;
-  }
-  std::erase(tail, '\0');
-  std::string_view rest = tail;
-  rest = rest.substr(0, rest.find_last_not_of(kXmlSpace) + 1);
-  if (!rest.ends_with('>')) return false;
-  rest.remove_suffix(1);
-  rest = rest.substr(0, rest.find_last_not_of(kXmlSpace) + 1);
-  return rest.ends_with(kGpxEndTag);
 }
 
 struct PointValues {
@@ -263,7 +238,7 @@ struct GpxRequest {
 // another. The XML tree is released on return, before the tracks are prepared.
 bool CollectContent(const std::filesystem::path& path, const GpxRequest& request,
                     GpxContent& content) {
-  if (!EndsWithGpxEndTag(path)) return false;
+  if (!EndsWithEndTag(path, "gpx")) return false;
   const std::int64_t fileTime = FileModificationTime(path);
   CXXMLFile file(path);
   if (!file.Parse()) return false;
@@ -306,57 +281,10 @@ constexpr GpxNamespace kNamespaces[] = {
      "http://www.garmin.com/xmlschemas/TrackPointExtensionv1.xsd"},
 };
 
-constexpr size_t kWriteChunkBytes = 1 << 20;
 // Splitting starts above this piece size.
 constexpr int kMinPiecePoints = 100;
 constexpr int kTemperatureDecimals = 1;
 constexpr int kPulseDecimals = 0;
-
-// The file's text, handed to the file a megabyte at a time. Copying a large file into the
-// system's cache costs about as much as formatting it, so the last megabyte is written while
-// the next one is formatted.
-class ChunkedText {
- public:
-  explicit ChunkedText(CStdioFileEx& file) : file_(file) {
-    text_.reserve(2 * kWriteChunkBytes);
-    writing_.reserve(2 * kWriteChunkBytes);
-  }
-  ~ChunkedText() { WaitForWrite(); }
-  ChunkedText(const ChunkedText&) = delete;
-  ChunkedText& operator=(const ChunkedText&) = delete;
-
-  std::string& Text() { return text_; }
-  void FlushWhenFull() {
-    if (text_.size() >= kWriteChunkBytes) Flush();
-  }
-  // False when any part could not be written.
-  bool Finish() {
-    Flush();
-    WaitForWrite();
-    return written_;
-  }
-
- private:
-  void Flush() {
-    WaitForWrite();
-    text_.swap(writing_);
-    text_.clear();
-    try {
-      pending_ = std::async(std::launch::async, [this] { return file_.WriteString(writing_); });
-    } catch (const std::system_error&) {
-      written_ = file_.WriteString(writing_) && written_;
-    }
-  }
-  void WaitForWrite() {
-    if (pending_.valid()) written_ = pending_.get() && written_;
-  }
-
-  CStdioFileEx& file_;
-  std::string text_;
-  std::string writing_;  // owned by the pending write
-  std::future<bool> pending_;
-  bool written_ = true;
-};
 
 bool IsWritable(const CTrack& track) {
   const TrackPoints& p = track.points;
