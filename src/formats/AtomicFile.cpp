@@ -13,9 +13,7 @@ namespace {
 constexpr size_t kBufferSize = 1 << 16;
 
 // A new file gets the mode an ordinary create would give it; a replaced one keeps its own.
-mode_t ModeFor(const std::filesystem::path& target) {
-  struct stat st {};
-  if (::stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
+mode_t NewFileMode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
@@ -36,7 +34,9 @@ bool AtomicFile::Open() {
   name.push_back('\0');
   const int fd = ::mkstemp(name.data());
   if (fd < 0) return false;
-  ::fchmod(fd, ModeFor(target_));
+  struct stat existing {};
+  replacing_ = ::stat(target_.c_str(), &existing) == 0;
+  ::fchmod(fd, replacing_ ? existing.st_mode & 07777 : NewFileMode());
   file_ = ::fdopen(fd, "wb");
   if (file_ == nullptr) {
     ::close(fd);
@@ -59,7 +59,9 @@ bool AtomicFile::Write(const void* data, size_t size) {
 
 bool AtomicFile::Commit() {
   if (file_ == nullptr) return false;
-  bool ok = !failed_ && std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0;
+  // The old file is replaced only once the new bytes are on disk, so a crash leaves one or
+  // the other. A new file puts nothing at risk and is spared the wait.
+  bool ok = !failed_ && std::fflush(file_) == 0 && (!replacing_ || ::fsync(::fileno(file_)) == 0);
   ok = (std::fclose(file_) == 0) && ok;
   file_ = nullptr;
   if (ok) ok = ::rename(temporary_.c_str(), target_.c_str()) == 0;

@@ -25,7 +25,8 @@ class AtomicFile {
   bool Write(std::string_view bytes) { return Write(bytes.data(), bytes.size()); }
   // Bytes written so far.
   long long Position() const { return written_; }
-  // Flushes to disk and renames over the target; false (target untouched) on any failure.
+  // Renames over the target, after flushing to disk when it replaces an existing file;
+  // false (target untouched) on any failure.
   bool Commit();
   // Drops the temporary file; the target stays as it was.
   void Discard();
@@ -38,6 +39,7 @@ class AtomicFile {
   std::FILE* file_ = nullptr;
   long long written_ = 0;
   bool failed_ = false;
+  bool replacing_ = false;  // the target existed when the file was opened
 };
 
 // The whole content at once; false (target untouched) when it cannot be written.

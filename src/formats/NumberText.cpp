@@ -18,7 +18,43 @@ std::string_view NumberStart(std::string_view text) {
 
 }  // namespace
 
+// Writes value with `decimals` (0 to 9) digits the fast way when the rounding is not in
+// doubt: the value scaled to whole units of the last digit must lie further from a half
+// than the scaling's own rounding error (half a unit in the last place) could move it.
+// False (nothing written) otherwise.
+bool AppendFixedFast(std::string& out, double value, int decimals) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  // Below 2^50 the scaled value keeps at least two fractional bits of precision to spare.
+  constexpr double kLargestScaled = 1125899906842624.0;
+  // A few units in the last place of the scaled value: safely above its rounding error.
+  constexpr double kRelativeMargin = 1e-15;
+  if (decimals < 0 || decimals > 9) return false;
+  const double magnitude = std::fabs(value);
+  const double scaled = magnitude * kPowers[decimals];
+  if (!(scaled < kLargestScaled)) return false;
+  const double whole = std::floor(scaled);
+  const double fraction = scaled - whole;
+  if (std::fabs(fraction - 0.5) <= scaled * kRelativeMargin) return false;
+  auto units = static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1 : 0);
+  char digits[24];
+  char* end = digits + sizeof digits;
+  char* p = end;
+  for (int i = 0; i < decimals; ++i) {
+    *--p = static_cast<char>('0' + units % 10);
+    units /= 10;
+  }
+  if (decimals > 0) *--p = '.';
+  do {
+    *--p = static_cast<char>('0' + units % 10);
+    units /= 10;
+  } while (units != 0);
+  if (std::signbit(value)) *--p = '-';
+  out.append(p, end);
+  return true;
+}
+
 void AppendFixed(std::string& out, double value, int decimals) {
+  if (AppendFixedFast(out, value, decimals)) return;
   char buffer[400];
   const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
                                decimals);
