@@ -19,6 +19,7 @@
 #include "formats/FileTime.h"
 #include "formats/NumberText.h"
 #include "formats/TrackPieces.h"
+#include "formats/TrackWriting.h"
 #include "formats/XmlEscape.h"
 #include "formats/XmlFileEnd.h"
 #include "model/Geodesy.h"
@@ -281,25 +282,9 @@ constexpr GpxNamespace kNamespaces[] = {
      "http://www.garmin.com/xmlschemas/TrackPointExtensionv1.xsd"},
 };
 
-// Splitting starts above this piece size.
-constexpr int kMinPiecePoints = 100;
 constexpr int kTemperatureDecimals = 1;
 constexpr int kPulseDecimals = 0;
 
-bool IsWritable(const CTrack& track) {
-  const TrackPoints& p = track.points;
-  const size_t n = p.latitude.size();
-  return n > 0 && p.longitude.size() == n && p.altitude.size() == n && p.time.size() == n;
-}
-
-// A sensor series the track has, one value per point.
-bool HasSeries(const CTrack& track, const std::vector<double>& series) {
-  return !series.empty() && series.size() == track.points.latitude.size();
-}
-
-double Metres(const CTrack& track, double altitude) {
-  return track.altitudesInFeet ? altitude / kFeetPerMetre : altitude;
-}
 
 LatLon OnWgs84(const CTrack& track, double lat, double lon) {
   return ConvertDatum(lat, lon, track.datum, kWgs84DatumName);
@@ -392,7 +377,7 @@ void AppendWaypoint(std::string& out, const CTrack& track, const CFotos& marker)
   out += '>';
   out += kCrLf;
   out += "   <ele>";
-  AppendFixed(out, Metres(track, marker.altitude));
+  AppendFixed(out, AltitudeInMetres(track, marker.altitude));
   out += "</ele>";
   out += kCrLf;
   // Names and descriptions come out as they went in (see ReadWaypoint).
@@ -433,7 +418,7 @@ void AppendPoint(std::string& out, const CTrack& track, const PointLayout& layou
   out += kCrLf;
   if (layout.altitude) {
     out += "   <ele>";
-    AppendFixed(out, Metres(track, p.altitude[i]));
+    AppendFixed(out, AltitudeInMetres(track, p.altitude[i]));
     out += "</ele>";
     out += kCrLf;
   }
@@ -465,8 +450,7 @@ void AppendPiece(ChunkedText& out, const CTrack& track, const std::string& name,
 }
 
 void AppendTrack(ChunkedText& out, const CTrack& track, int pointsPerPiece) {
-  const size_t pieceSize =
-      pointsPerPiece > kMinPiecePoints ? static_cast<size_t>(pointsPerPiece) : 0;
+  const size_t pieceSize = SplittingPieceSize(pointsPerPiece);
   const std::vector<PieceRange> pieces = SplitIntoPieces(track.points.latitude.size(), pieceSize);
   for (const PieceRange& piece : pieces) {
     const std::string name = pieces.size() > 1 ? track.name + PieceSuffix(piece) : track.name;
@@ -507,12 +491,8 @@ bool ReadGpxWaypoints(CTrack& track, const std::filesystem::path& path) {
 
 bool WriteGpxFile(const CTrack& track, const std::filesystem::path& path, int pointsPerPiece,
                   std::span<const CTrack* const> furtherTracks) {
-  std::vector<const CTrack*> tracks{&track};
-  tracks.insert(tracks.end(), furtherTracks.begin(), furtherTracks.end());
-  if (!std::all_of(tracks.begin(), tracks.end(),
-                   [](const CTrack* t) { return t != nullptr && IsWritable(*t); })) {
-    return false;
-  }
+  const std::vector<const CTrack*> tracks = TracksToWrite(track, furtherTracks);
+  if (tracks.empty()) return false;
   CStdioFileEx file;
   file.SelectCodePage(kUtf8CodePage);
   if (!file.Open(path, CStdioFileEx::modeCreate | CStdioFileEx::modeWrite)) return false;

@@ -14,6 +14,7 @@
 #include "formats/FileTime.h"
 #include "formats/NumberText.h"
 #include "formats/TrackPieces.h"
+#include "formats/TrackWriting.h"
 #include "formats/XmlEscape.h"
 #include "formats/XmlFileEnd.h"
 #include "model/Geodesy.h"
@@ -228,9 +229,6 @@ bool IsWritable(const CTrack& track) {
   return n > 0 && p.longitude.size() == n && p.altitude.size() == n;
 }
 
-double Metres(const CTrack& track, double altitude) {
-  return track.altitudesInFeet ? altitude / kFeetPerMetre : altitude;
-}
 
 LatLon OnWgs84(const CTrack& track, double lat, double lon) {
   return ConvertDatum(lat, lon, track.datum, kWgs84DatumName);
@@ -248,7 +246,7 @@ void AppendCoordinates(ChunkedText& out, const CTrack& track, const PieceRange& 
     text += ',';
     AppendFixed(text, g.lat);
     text += ',';
-    AppendFixed(text, Metres(track, p.altitude[i]));
+    AppendFixed(text, AltitudeInMetres(track, p.altitude[i]));
     text += ' ';
     out.FlushWhenFull();
   }
@@ -285,7 +283,7 @@ void AppendMarker(std::string& out, const CTrack& track, const CFotos& marker) {
   out.append(", ");
   AppendFixed(out, g.lat);
   out.append(", ");
-  AppendFixed(out, Metres(track, marker.altitude));
+  AppendFixed(out, AltitudeInMetres(track, marker.altitude));
   out.append(kCrLf).append(kPointEnd);
 }
 

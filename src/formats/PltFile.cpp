@@ -9,6 +9,7 @@
 #include "formats/FileTime.h"
 #include "formats/NumberText.h"
 #include "formats/TrackPieces.h"
+#include "formats/TrackWriting.h"
 #include "model/CTrack.h"
 #include "model/Statistics.h"
 
@@ -24,8 +25,6 @@ constexpr std::string_view kCrLf = "\r\n";
 // more points, whatever its header claims.
 constexpr long long kMinPointLineBytes = 5;
 constexpr size_t kWriteChunkBytes = 1 << 20;
-// Splitting starts above this piece size.
-constexpr int kMinPiecePoints = 100;
 
 // The text between the third and the fourth comma; empty with fewer than four commas.
 std::string TrackNameOfLine5(std::string_view line) {
@@ -175,7 +174,7 @@ bool WritePltFile(const CTrack& track, const std::filesystem::path& path, int po
       pts.time.size() != n) {
     return false;
   }
-  const size_t pieceSize = pointsPerFile > kMinPiecePoints ? static_cast<size_t>(pointsPerFile) : 0;
+  const size_t pieceSize = SplittingPieceSize(pointsPerFile);
   bool allWritten = true;
   for (const PieceRange& piece : SplitIntoPieces(n, pieceSize)) {
     const auto piecePath = piece.begin == 0 ? path : PiecePath(path, piece, "plt");

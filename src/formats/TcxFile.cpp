@@ -15,6 +15,7 @@
 #include "formats/FileTime.h"
 #include "formats/NumberText.h"
 #include "formats/TrackPieces.h"
+#include "formats/TrackWriting.h"
 #include "formats/XmlEscape.h"
 #include "formats/XmlFileEnd.h"
 #include "model/Geodesy.h"
@@ -169,26 +170,10 @@ constexpr std::string_view kHeartRateStart =
 constexpr std::string_view kHeartRateEnd = "</Value>\r\n       </HeartRateBpm>\r\n";
 constexpr std::string_view kTrackpointEnd =
     "       <SensorState>Absent</SensorState>\r\n      </Trackpoint>\r\n";
-// Splitting starts above this piece size.
-constexpr int kMinPiecePoints = 100;
 constexpr int kLapHeartRateDecimals = 0;
 constexpr int kPointHeartRateDecimals = 1;
 constexpr int kCadenceDecimals = 0;
 
-bool IsWritable(const CTrack& track) {
-  const TrackPoints& p = track.points;
-  const size_t n = p.latitude.size();
-  return n > 0 && p.longitude.size() == n && p.altitude.size() == n && p.time.size() == n;
-}
-
-// A sensor series the track has, one value per point.
-bool HasSeries(const CTrack& track, const std::vector<double>& series) {
-  return !series.empty() && series.size() == track.points.latitude.size();
-}
-
-double Metres(const CTrack& track, double altitude) {
-  return track.altitudesInFeet ? altitude / kFeetPerMetre : altitude;
-}
 
 // The cumulative distance of point i in metres (the statistics scale it for US units);
 // 0 when the track has not been measured.
@@ -265,7 +250,7 @@ bool AppendTrackpoint(std::string& out, const CTrack& track, const PointLayout& 
   AppendFixed(out, g.lon);
   out.append(kPositionEnd);
   if (layout.altitude) {
-    AppendNumberLine(out, "       ", "AltitudeMeters", Metres(track, p.altitude[i]));
+    AppendNumberLine(out, "       ", "AltitudeMeters", AltitudeInMetres(track, p.altitude[i]));
   }
   AppendNumberLine(out, "       ", "DistanceMeters", DistanceMetres(track, i));
   if (layout.heartRate) {
@@ -282,8 +267,7 @@ bool AppendTrackpoint(std::string& out, const CTrack& track, const PointLayout& 
 bool AppendTrack(ChunkedText& out, const CTrack& track, int pointsPerPiece) {
   const PointLayout layout{track.HasAltitude(), HasSeries(track, track.points.heartRate),
                            HasSeries(track, track.points.cadence)};
-  const size_t pieceSize =
-      pointsPerPiece > kMinPiecePoints ? static_cast<size_t>(pointsPerPiece) : 0;
+  const size_t pieceSize = SplittingPieceSize(pointsPerPiece);
   for (const PieceRange& piece : SplitIntoPieces(track.points.latitude.size(), pieceSize)) {
     out.Text().append("     <Track>").append(kCrLf);
     for (size_t i = piece.begin; i < piece.end; ++i) {
@@ -311,13 +295,10 @@ std::optional<TrackList> ReadTcxTracks(CTrack& receiving, const std::filesystem:
 
 bool WriteTcxFile(const CTrack& track, const std::filesystem::path& path, int pointsPerPiece,
                   std::span<const CTrack* const> furtherTracks) {
-  if (!track.HasTime() || !IsWritable(track)) return false;
-  std::vector<const CTrack*> tracks{&track};
-  for (const CTrack* t : furtherTracks) {
-    if (t == nullptr || !IsWritable(*t)) return false;
-    // A trackpoint cannot be without its time.
-    if (t->HasTime()) tracks.push_back(t);
-  }
+  std::vector<const CTrack*> tracks = TracksToWrite(track, furtherTracks);
+  if (tracks.empty() || !track.HasTime()) return false;
+  // A trackpoint cannot be without its time.
+  std::erase_if(tracks, [](const CTrack* t) { return !t->HasTime(); });
   CStdioFileEx file;
   file.SelectCodePage(kUtf8CodePage);
   if (!file.Open(path, CStdioFileEx::modeCreate | CStdioFileEx::modeWrite)) return false;

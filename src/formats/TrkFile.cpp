@@ -14,6 +14,7 @@
 #include "formats/FileTime.h"
 #include "formats/NumberText.h"
 #include "formats/TrackPieces.h"
+#include "formats/TrackWriting.h"
 #include "model/CTrack.h"
 #include "model/Geodesy.h"
 #include "model/Statistics.h"
@@ -39,7 +40,6 @@ constexpr int kCadenceDecimals = 6;
 constexpr int kMaxUtmZone = 60;
 constexpr std::string_view kExtension = "trk";
 // Splitting starts above this piece size.
-constexpr int kMinPiecePoints = 100;
 
 std::string_view Trimmed(std::string_view text) {
   const size_t first = text.find_first_not_of(kBlanks);
@@ -233,10 +233,6 @@ void AppendCoordinate(std::string& out, double value, char positive, char negati
   out += ' ';
 }
 
-// A sensor series the track has, one value per point.
-bool HasSeries(const CTrack& track, const std::vector<double>& series) {
-  return !series.empty() && series.size() == static_cast<size_t>(track.Count());
-}
 
 void AppendPointLine(std::string& out, const CTrack& track, size_t i) {
   const TrackPoints& pts = track.points;
@@ -338,12 +334,9 @@ bool ReadTrkFile(CTrack& track, const std::filesystem::path& path) {
 }
 
 bool WriteTrkFile(const CTrack& track, const std::filesystem::path& path, int pointsPerFile) {
-  const TrackPoints& pts = track.points;
-  const size_t n = pts.latitude.size();
-  if (n == 0 || pts.longitude.size() != n || pts.altitude.size() != n || pts.time.size() != n) {
-    return false;
-  }
-  const size_t pieceSize = pointsPerFile > kMinPiecePoints ? static_cast<size_t>(pointsPerFile) : 0;
+  if (!HasWritablePoints(track)) return false;
+  const size_t n = track.points.latitude.size();
+  const size_t pieceSize = SplittingPieceSize(pointsPerFile);
   bool allWritten = true;
   for (const PieceRange& piece : SplitIntoPieces(n, pieceSize)) {
     const auto piecePath = piece.begin == 0 ? path : PiecePath(path, piece, kExtension);
