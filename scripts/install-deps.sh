@@ -11,16 +11,25 @@ packages=(
   qt6-base-dev libgl-dev
   fonts-liberation
   gpsbabel
+  locales
 )
+
+# A comma-decimal locale, so the tests can check that files keep the C locale's numbers.
+ensure_comma_locale() {
+  locale -a 2>/dev/null | grep -qi '^es_ES\.utf-\?8$' && return 0
+  "${as_root[@]}" localedef -i es_ES -c -f UTF-8 es_ES.UTF-8 || echo "warning: could not build es_ES.UTF-8"
+}
+
+as_root=()
+[ "$(id -u)" -ne 0 ] && as_root=(sudo)
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-as_root=()
-[ "$(id -u)" -ne 0 ] && as_root=(sudo)
-echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  "${as_root[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+ensure_comma_locale
