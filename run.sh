@@ -5,4 +5,4 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh
 scripts/build.sh
 track="${1:-tests/data/sample.plt}"
-exec build/src/app/tessaro --stats "$track"
+exec build/tessaro --stats "$track"
