@@ -13,15 +13,15 @@
 namespace tessaro {
 namespace {
 
+using testing::Count;
 using testing::FillRide;
+using testing::kSameDegrees;
+using testing::kUtf8Bom;
 using testing::ReadFile;
 using testing::RideShape;
 using testing::TempFolder;
 
 const std::string kSample = std::string(TESSARO_TEST_DATA) + "/sample.kml";
-const std::string kBom = "\xEF\xBB\xBF";
-// About a millimetre: a load passes every point through UTM and back.
-constexpr double kSameDegrees = 1e-8;
 const std::string kHead =
     "<?xml version=\"1.0\"?>\n<kml xmlns=\"http://www.opengis.net/kml/2.2\"><Document>\n";
 const std::string kTail = "</Document></kml>\n";
@@ -31,12 +31,6 @@ std::string KmlWith(const std::string& body) { return kHead + body + kTail; }
 std::string LineString(const std::string& coordinates) {
   return "<Placemark><LineString><coordinates>" + coordinates +
          "</coordinates></LineString></Placemark>\n";
-}
-
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
 }
 
 TEST(KmlFileTest, ReadsEveryLineStringAndPoint) {
@@ -148,7 +142,7 @@ TEST(KmlFileTest, WritesTheDocumentLayout) {
       "  <altitudeMode>absolute</altitudeMode>  <extrude>1</extrude>\r\n"
       "  <Point>\r\n   <coordinates>\r\n";
   EXPECT_EQ(ReadFile(dir / "out.kml"),
-            kBom +
+            kUtf8Bom +
                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                 "<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n"
                 "<Document>\r\n"

@@ -12,7 +12,10 @@
 namespace tessaro {
 namespace {
 
+using testing::Count;
 using testing::FillRide;
+using testing::kSameDegrees;
+using testing::kUtf8Bom;
 using testing::kRideStart;
 using testing::kRideStepSeconds;
 using testing::ReadFile;
@@ -20,15 +23,6 @@ using testing::RideShape;
 using testing::TempFolder;
 
 const std::string kSample = std::string(TESSARO_TEST_DATA) + "/sample.tcx";
-const std::string kBom = "\xEF\xBB\xBF";
-// About a millimetre: a load passes every point through UTM and back.
-constexpr double kSameDegrees = 1e-8;
-
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
 
 std::int64_t SecondsOf(double day) { return UnixSecondsFromDay(day).value_or(-1); }
 
@@ -161,7 +155,7 @@ TEST(TcxFileTest, WritesTheCourseLayout) {
   TempFolder dir;
   ASSERT_TRUE(WriteTcxFile(t, dir / "out.tcx", -1, {}));
   EXPECT_EQ(ReadFile(dir / "out.tcx"),
-            kBom +
+            kUtf8Bom +
                 "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\r\n"
                 "<TrainingCenterDatabase "
                 "xmlns=\"http://www.garmin.com/xmlschemas/TrainingCenterDatabase/v2\" "

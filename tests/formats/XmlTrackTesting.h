@@ -20,6 +20,17 @@
 
 namespace tessaro::testing {
 
+inline const std::string kUtf8Bom = "\xEF\xBB\xBF";
+// About a millimetre: a load passes every point through UTM and back.
+constexpr double kSameDegrees = 1e-8;
+
+// How often `what` occurs in `text`.
+inline int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
 constexpr std::int64_t kRideStart = 1232568000;  // 2009-01-21 20:00:00 UTC
 constexpr int kRideStepSeconds = 10;
 constexpr double kRideStepDegrees = 1e-4;  // about 14 m per point
