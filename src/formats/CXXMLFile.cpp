@@ -9,10 +9,6 @@
 namespace tessaro {
 namespace {
 
-constexpr std::string_view kFileNotFound = "Error: File not found.";
-constexpr std::string_view kFileTooLarge = "Error: File too large.";
-constexpr std::string_view kOutOfMemory = "Error: Not enough memory.";
-
 // Calls take(span) for every attribute of the start tag of `element`, in file order.
 template <typename Take>
 void ScanAttributes(const XmlTree& tree, uint32_t element, const std::string_view name, Take take) {
@@ -48,11 +44,7 @@ std::optional<CElement> CElementPart::AsElement() const {
   return CElement(tree_, node_);
 }
 
-std::string_view CElement::LocalName() const {
-  const std::string_view name = Name();
-  const size_t colon = name.rfind(':');
-  return colon == std::string_view::npos ? name : name.substr(colon + 1);
-}
+std::string_view CElement::LocalName() const { return XmlLocalName(Name()); }
 
 std::optional<std::string_view> CElement::Attribute(std::string_view name) const {
   std::optional<std::string_view> value;
@@ -104,24 +96,20 @@ CXXMLFile::CXXMLFile(std::filesystem::path path) : path_(std::move(path)) {}
 
 XmlParseResult CXXMLFile::Parse() {
   messages_.clear();
-  tree_.Reset({});  // the old tree goes before the new file comes in
+  tree_.Reset({});  // the old tree and text go before the new file comes in
+  source_ = {};
   try {
-    XmlSourceText source;
-    const XmlSourceStatus status = source.Load(path_);
+    const XmlSourceStatus status = source_.Load(path_);
     if (status != XmlSourceStatus::Loaded) {
-      return Fail(status == XmlSourceStatus::TooLarge ? kFileTooLarge : kFileNotFound);
+      return FailXmlParse(messages_, status == XmlSourceStatus::TooLarge ? kXmlFileTooLarge : kXmlFileNotFound);
     }
-    tree_.Reset(std::move(source));
-    return XmlParser(tree_, messages_).Run();
+    tree_.Reset(source_.Text());
+    return XmlParser(tree_, messages_).Run(source_.Start());
   } catch (const std::bad_alloc&) {
     tree_.Reset({});
-    return Fail(kOutOfMemory);
+    source_ = {};
+    return FailXmlParse(messages_, kXmlOutOfMemory);
   }
-}
-
-XmlParseResult CXXMLFile::Fail(std::string_view message) {
-  messages_.emplace_back(message);
-  return {false, 0, messages_.back()};
 }
 
 // Whitespace folded before a child always contains whitespace and is never the last part,

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "formats/XmlParseResult.h"
+#include "formats/XmlSourceText.h"
 #include "formats/XmlTree.h"
 
 namespace tessaro {
@@ -186,6 +187,7 @@ class CElement : public CElementPart {
   friend class CElementPart;
   friend class XmlChildElementIterator;
   friend class CXXMLFile;
+  friend class XmlParser;
 };
 
 inline CElement XmlChildElementIterator::operator*() const { return {tree_, node_}; }
@@ -214,10 +216,9 @@ class CXXMLFile {
   static std::string_view GetElementText(const CElement& element);
 
  private:
-  XmlParseResult Fail(std::string_view message);
-
   std::filesystem::path path_;
   std::vector<std::string> messages_;
+  XmlSourceText source_;
   XmlTree tree_;
 };
 

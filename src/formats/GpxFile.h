@@ -12,9 +12,10 @@
 namespace tessaro {
 
 // Reads every track and waypoint of `path` and hands them to `receiving.AssembleTracks`: the
-// first track, joined with those that continue it, is copied into `receiving`, prepared and
+// first track, joined with those that continue it, is moved into `receiving`, prepared and
 // measured, with the waypoints placed on it. Returns the tracks left after joining, the first
-// included; the further ones are prepared and measured with the waypoints placed on them too.
+// one emptied (see AssembleTracks); the further ones are prepared and measured with the
+// waypoints placed on them too.
 // The caller owns them.
 //
 // Values: latitude and longitude in degrees as written (the preparation's round trip through

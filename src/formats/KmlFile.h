@@ -13,8 +13,9 @@ namespace tessaro {
 
 // Reads every track and waypoint of `path` and hands them to `receiving.AssembleTracks`: the
 // first track (joined with those that continue it) ends up in `receiving`, with the waypoints
-// placed on it. Returns every track read, the first included, each prepared and measured with
-// the waypoints placed on it; the caller owns them.
+// placed on it. Returns the tracks left after joining, the first one emptied (see
+// AssembleTracks), each prepared and measured with the waypoints placed on it; the caller
+// owns them.
 //
 // Values: latitude and longitude in degrees and altitude in metres, as written (a missing
 // altitude is 0); no times and no sensor values. Names are matched exactly. A Point gets the

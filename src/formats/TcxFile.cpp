@@ -18,6 +18,8 @@
 #include "formats/TrackWriting.h"
 #include "formats/XmlEscape.h"
 #include "formats/XmlFileEnd.h"
+#include "formats/XmlStream.h"
+#include "formats/XmlSyntax.h"
 #include "model/Geodesy.h"
 
 namespace tessaro {
@@ -71,40 +73,68 @@ PointValues ReadTrackpoint(const CElement& trackpoint) {
   return p;
 }
 
-// One Track element; null when it has fewer than two points.
-std::unique_ptr<CTrack> ReadTrack(const CElement& trackElement, const AnalysisSettings& settings,
-                                  const std::filesystem::path& path, std::int64_t fileTime) {
-  auto track = std::make_unique<CTrack>(settings);
-  track->BeginLoad(path, fileTime);
-  for (const CElement child : trackElement.ChildElements()) {
-    if (child.LocalName() != "Trackpoint") continue;
-    const PointValues p = ReadTrackpoint(child);
+// Builds the tracks as the file streams past: every Track element that is not inside another
+// one is a track, and its Trackpoint children are claimed one at a time.
+class TrackCollector final : public XmlStreamHandler {
+ public:
+  TrackCollector(const AnalysisSettings& settings, const std::filesystem::path& path)
+      : settings_(settings), path_(path), fileTime_(FileModificationTime(path)) {}
+
+  void Begin() override {
+    tracks_.clear();
+    track_.reset();
+    trackDepth_ = 0;
+  }
+
+  bool StartElement(std::string_view name, size_t depth) override {
+    const std::string_view localName = XmlLocalName(name);
+    if (track_ == nullptr) {
+      if (localName == "Track") {
+        track_ = std::make_unique<CTrack>(settings_);
+        track_->BeginLoad(path_, fileTime_);
+        trackDepth_ = depth;
+      }
+      return false;
+    }
+    return depth == trackDepth_ + 1 && localName == "Trackpoint";
+  }
+
+  // A track of fewer than two points is dropped.
+  void EndElement(size_t depth) override {
+    if (track_ == nullptr || depth != trackDepth_) return;
+    if (track_->FinishLoad()) tracks_.push_back(std::move(track_));
+    track_.reset();
+  }
+
+  void TakeElement(const CElement& trackpoint) override {
+    const PointValues p = ReadTrackpoint(trackpoint);
     // Points without a position carry only time and sensor values.
-    if (p.latitude == 0 && p.longitude == 0) continue;
+    if (p.latitude == 0 && p.longitude == 0) return;
     // Only running out of memory makes it fail, and then the whole load fails.
-    if (!track->AddPoint(p.latitude, p.longitude, p.altitude, p.time, 0, p.heartRate, p.cadence)) {
+    if (!track_->AddPoint(p.latitude, p.longitude, p.altitude, p.time, 0, p.heartRate, p.cadence)) {
       throw std::bad_alloc();
     }
   }
-  if (!track->FinishLoad()) return nullptr;
-  return track;
-}
 
-// The Track elements wherever they are. The XML tree is released on return, before the
-// tracks are prepared.
+  TrackList& Tracks() { return tracks_; }
+
+ private:
+  const AnalysisSettings& settings_;
+  const std::filesystem::path& path_;
+  const std::int64_t fileTime_;
+  TrackList tracks_;
+  std::unique_ptr<CTrack> track_;  // the Track element being read
+  size_t trackDepth_ = 0;
+};
+
+// The Track elements wherever they are.
 bool CollectTracks(const std::filesystem::path& path, const AnalysisSettings& settings,
                    TrackList& tracks) {
   if (!EndsWithEndTag(path, kTcxElement)) return false;
-  const std::int64_t fileTime = FileModificationTime(path);
-  CXXMLFile file(path);
-  if (!file.Parse()) return false;
-  file.Root().VisitDescendants([&](const CElement& element) {
-    if (element.LocalName() != "Track") return true;
-    if (auto track = ReadTrack(element, settings, path, fileTime)) {
-      tracks.push_back(std::move(track));
-    }
-    return false;
-  });
+  TrackCollector collector(settings, path);
+  std::vector<std::string> messages;
+  if (!StreamXmlFile(path, collector, messages)) return false;
+  tracks = std::move(collector.Tracks());
   return true;
 }
 

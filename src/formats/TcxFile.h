@@ -14,8 +14,8 @@ namespace tessaro {
 
 // Reads every Track element of `path` (activities and courses alike, one per lap) and hands
 // the tracks to `receiving.AssembleTracks`: the first track (joined with the laps that
-// continue it) ends up in `receiving`. Returns every track read, the first included, each
-// prepared and measured; the caller owns them.
+// continue it) is moved into `receiving`. Returns the tracks left after joining, the first
+// one emptied (see AssembleTracks), each prepared and measured; the caller owns them.
 //
 // Values of each Trackpoint: latitude and longitude in degrees (Position), altitude in metres,
 // time to the second in UTC (zone offsets applied, fractions dropped), heart rate

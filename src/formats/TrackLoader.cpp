@@ -80,7 +80,7 @@ bool CTrack::AssembleTracks(TrackList& list, MarkerList& waypoints) {
     track->Prepare();
     ComputeStatistics(*track);
   }
-  CopyFrom(*list.front());
+  TakeFrom(*list.front());
   if (!(settings == list.front()->settings)) {
     Prepare();
     ComputeStatistics(*this);

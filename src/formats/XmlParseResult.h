@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tessaro {
 
@@ -18,5 +20,16 @@ struct XmlParseResult {
 
   explicit operator bool() const { return succeeded; }
 };
+
+// Messages of a parse that fails before its first part.
+inline constexpr std::string_view kXmlFileNotFound = "Error: File not found.";
+inline constexpr std::string_view kXmlFileTooLarge = "Error: File too large.";
+inline constexpr std::string_view kXmlOutOfMemory = "Error: Not enough memory.";
+
+// Adds `message` to `messages` and returns the failure it stands for.
+inline XmlParseResult FailXmlParse(std::vector<std::string>& messages, std::string_view message) {
+  messages.emplace_back(message);
+  return {false, 0, messages.back()};
+}
 
 }  // namespace tessaro

@@ -5,7 +5,11 @@
 #include <charconv>
 #include <cstring>
 
+#include "formats/CXXMLFile.h"
+#include "formats/XmlStream.h"
+#include "formats/XmlSourceText.h"
 #include "formats/XmlSyntax.h"
+#include "formats/XmlTextWindow.h"
 
 namespace tessaro {
 namespace {
@@ -25,6 +29,8 @@ constexpr std::string_view kClosingDiffers = ": Closing tag differs from open ta
 constexpr std::string_view kUnexpectedEnd = ": Unspected EOF.";
 constexpr std::string_view kBadValueForm = ": Unspected value form.";
 constexpr std::string_view kTooManyParts = ": Too many parts.";
+constexpr std::string_view kReadError = ": Read error.";
+constexpr std::string_view kPartTooLarge = ": Part too large.";
 
 constexpr std::string_view kCommentOpen = "!--";
 constexpr std::string_view kCommentClose = "-->";
@@ -65,12 +71,55 @@ size_t CountLineFeeds(std::string_view text) {
 XmlParser::XmlParser(XmlTree& tree, std::vector<std::string>& messages)
     : tree_(tree), messages_(messages), text_(tree.Source()), open_{{XmlTree::kRoot, XmlTree::kRootName}} {}
 
-XmlParseResult XmlParser::Run() {
-  size_t position = tree_.SourceStart();
+XmlParser::XmlParser(XmlTree& tree, std::vector<std::string>& messages, XmlStreamHandler& handler,
+                     XmlTextWindow* window, const XmlStreamWindow* sizes)
+    : XmlParser(tree, messages) {
+  handler_ = &handler;
+  window_ = window;
+  sizes_ = sizes;
+}
+
+XmlParseResult XmlParser::Run(size_t start) {
+  size_t position = start;
   bool going = true;
-  while (going && position < text_.size()) going = Step(position);
-  CloseAll();
+  while (going && HasTextAt(position)) going = Step(position);
+  if (!cut_) CloseAll();
   return result_;
+}
+
+// Through a window, reads on whenever less than the margin is left, so that a part shorter
+// than the margin is always whole when its step begins.
+bool XmlParser::HasTextAt(size_t& position) {
+  if (window_ != nullptr && !window_->AtEnd() && text_.size() - position < sizes_->margin &&
+      !Slide(position)) {
+    return false;
+  }
+  return position < text_.size();
+}
+
+// Drops the text before `position`, or before the element being built, and reads on.
+bool XmlParser::Slide(size_t& position) {
+  const size_t keep = claim_ != kNoClaim ? claimStart_ : position;
+  LineAt(keep);
+  windowLine_ = countedLine_;
+  countedOffset_ = 0;
+  const char* const before = text_.data();
+  const bool read = window_->Advance(keep, sizes_->margin, sizes_->block);
+  const std::string_view text = window_->Text();
+  const auto shift = static_cast<uint32_t>(keep);
+  tree_.Rebase(text, shift);
+  if (claim_ != kNoClaim) {
+    claimStart_ -= keep;
+    for (size_t i = claim_; i < open_.size(); ++i) {
+      const std::string_view name = open_[i].name;
+      open_[i].name = text.substr(static_cast<size_t>(name.data() - before) - keep, name.size());
+    }
+  }
+  text_ = text;
+  position -= keep;
+  if (!read) return Fail(position, kReadError);
+  // Positions in the tree are 32-bit.
+  return text_.size() <= XmlSourceText::kMaxSize || Fail(position, kPartTooLarge);
 }
 
 // Looks at every byte once: the text between tags is most of a track file.
@@ -96,7 +145,8 @@ bool XmlParser::Step(size_t& position) {
   if (tagStart == std::string_view::npos) {
     Warn(position, kTextBeforeEnd);
     position = text_.size();
-    return true;
+    cut_ = window_ != nullptr && !window_->AtEnd();
+    return !cut_;
   }
   const Construct construct = Classify(tagStart);
   bool leadingSpace = false;
@@ -148,6 +198,7 @@ bool XmlParser::TakeText(size_t begin, const TextRun& text, Construct next, bool
     leadingSpace = true;
     return true;
   }
+  if (!Building()) return true;
   if (!HasRoom(begin)) return false;
   const std::string_view raw = text_.substr(begin, text.end - begin);
   const bool decoded = text.mayNeedDecoding && tree_.StoreDecoded(Offset(raw), raw, false);
@@ -160,7 +211,7 @@ bool XmlParser::TakeComment(size_t tagStart, bool leadingSpace, size_t& position
   if (close == std::string_view::npos) return FailAfterSpace(tagStart, leadingSpace, kCommentUnclosed);
   if (open_.empty()) {
     Warn(tagStart, kPartWithoutTag);
-  } else {
+  } else if (Building()) {
     if (!HasRoom(tagStart)) return false;
     tree_.AddComment(static_cast<uint32_t>(tagStart), leadingSpace);
   }
@@ -174,7 +225,7 @@ bool XmlParser::TakeSection(size_t tagStart, bool leadingSpace, size_t& position
   if (close == std::string_view::npos) return FailAfterSpace(tagStart, leadingSpace, kCommentUnclosed);
   if (open_.empty()) {
     Warn(tagStart, kPartWithoutTag);
-  } else {
+  } else if (Building()) {
     if (!HasRoom(tagStart)) return false;
     tree_.AddSection(static_cast<uint32_t>(tagStart), leadingSpace);
   }
@@ -217,8 +268,24 @@ bool XmlParser::TakeStartTag(size_t tagStart, bool leadingSpace, size_t& positio
   if (!HasRoom(tagStart)) return false;
   // Parts after the root's own end tag go back into the root: it is the only place for them.
   if (open_.empty()) open_.push_back({XmlTree::kRoot, XmlTree::kRootName});
-  open_.push_back({tree_.AddElement(static_cast<uint32_t>(tagStart), leadingSpace), name});
-  return ReadAttributes(Offset(name) + name.size(), name, position);
+  const size_t afterName = Offset(name) + name.size();
+  open_.push_back(Open(tagStart, leadingSpace, name));
+  return ReadAttributes(afterName, open_.back().name, position);
+}
+
+// Streaming, an element outside the one being built is either claimed (and built from a
+// cleared tree) or only told of, its name kept apart from the text that will be dropped.
+XmlParser::OpenElement XmlParser::Open(size_t tagStart, bool leadingSpace, std::string_view name) {
+  if (!Building()) {
+    if (!handler_->StartElement(name, open_.size())) {
+      outerNames_.emplace_back(name);
+      return {kUnbuilt, outerNames_.back()};
+    }
+    tree_.Clear();
+    claim_ = open_.size();
+    claimStart_ = tagStart;
+  }
+  return {tree_.AddElement(static_cast<uint32_t>(tagStart), leadingSpace), name};
 }
 
 bool XmlParser::ReadAttributes(size_t afterName, std::string_view name, size_t& position) {
@@ -227,7 +294,7 @@ bool XmlParser::ReadAttributes(size_t afterName, std::string_view name, size_t& 
   while (true) {
     switch (scanner.Next(attribute)) {
       case XmlTagStep::Attribute:
-        if (MayNeedXmlDecoding(attribute.rawValue, true)) {
+        if (Building() && MayNeedXmlDecoding(attribute.rawValue, true)) {
           tree_.StoreDecoded(Offset(attribute.rawValue), attribute.rawValue, true);
         }
         continue;
@@ -249,7 +316,7 @@ bool XmlParser::ReadAttributes(size_t afterName, std::string_view name, size_t& 
 
 // A part that fails before it gets its node still leaves the whitespace before it in the tree.
 bool XmlParser::FailAfterSpace(size_t tagStart, bool leadingSpace, std::string_view text) {
-  if (leadingSpace && HasRoom(tagStart)) {
+  if (leadingSpace && Building() && HasRoom(tagStart)) {
     size_t spaceStart = tagStart;
     while (spaceStart > 0 && IsXmlSpace(text_[spaceStart - 1])) --spaceStart;
     tree_.AddText(static_cast<uint32_t>(spaceStart), false);
@@ -262,8 +329,19 @@ bool XmlParser::HasRoom(size_t offset) {
 }
 
 void XmlParser::CloseCurrent() {
-  tree_.CloseElement(open_.back().node);
+  const uint32_t node = open_.back().node;
   open_.pop_back();
+  if (node == kUnbuilt) {
+    outerNames_.pop_back();
+    handler_->EndElement(open_.size());
+    return;
+  }
+  tree_.CloseElement(node);
+  if (open_.size() == claim_) {
+    claim_ = kNoClaim;
+    tree_.CloseElement(XmlTree::kRoot);
+    handler_->TakeElement(CElement(&tree_, node));
+  }
 }
 
 // Elements still open at the end are closed without a word: a track cut short still loads.
@@ -283,7 +361,8 @@ void XmlParser::Warn(size_t offset, std::string_view text) {
 bool XmlParser::Fail(size_t offset, std::string_view text) {
   messages_.push_back(Located(kErrorPrefix, offset, text));
   result_.succeeded = false;
-  result_.offset = offset;
+  result_.offset = (window_ != nullptr ? window_->Dropped() : 0) + offset;
+  cut_ = window_ != nullptr && !window_->AtEnd();
   result_.message = messages_.back();
   return false;
 }
@@ -302,7 +381,7 @@ size_t XmlParser::LineAt(size_t offset) {
   offset = std::min(offset, text_.size());
   if (offset < countedOffset_) {
     countedOffset_ = 0;
-    countedLine_ = 1;
+    countedLine_ = windowLine_;
   }
   countedLine_ += CountLineFeeds(text_.substr(countedOffset_, offset - countedOffset_));
   countedOffset_ = offset;

@@ -2,8 +2,12 @@
 // Builds an XmlTree from its source text by the forgiving rules of our XML dialect, without
 // recursion (an explicit stack of open elements), so no depth of nesting can exhaust the stack.
 // Warnings and errors go to a message list as "Warning at line N: ..." and "Error at line N: ...".
+//
+// Streaming, the same rules build only the elements a handler claims, one at a time, and tell
+// it of the others; the text may then come through a window that drops what lies behind.
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,12 +17,24 @@
 
 namespace tessaro {
 
+class XmlStreamHandler;
+class XmlTextWindow;
+struct XmlStreamWindow;
+
 class XmlParser {
  public:
+  // Builds the whole tree of the tree's source.
   XmlParser(XmlTree& tree, std::vector<std::string>& messages);
+  // Streams to `handler`: the text is the tree's source, or comes through `window` (whose
+  // current text the tree's source must be) as `sizes` say.
+  XmlParser(XmlTree& tree, std::vector<std::string>& messages, XmlStreamHandler& handler,
+            XmlTextWindow* window, const XmlStreamWindow* sizes);
 
-  // Parses the tree's whole source. On an error the tree keeps the parts built so far.
-  XmlParseResult Run();
+  // Parses from offset `start` to the end. On an error the tree keeps the parts built so far.
+  XmlParseResult Run(size_t start);
+  // True when a streamed run stopped at a part that did not fit in the window; nothing was
+  // closed then, and the run has to be made again with the whole text.
+  bool Cut() const { return cut_; }
 
  private:
   enum class Construct { TagAtEnd, Comment, Section, Instruction, EndTag, StartTag };
@@ -29,12 +45,18 @@ class XmlParser {
     bool mayNeedDecoding;  // holds an ampersand
   };
   struct OpenElement {
-    uint32_t node;
-    std::string_view name;
+    uint32_t node;          // kUnbuilt for an element streamed past the handler
+    std::string_view name;  // into the text, or into outerNames_ when unbuilt
   };
+  static constexpr uint32_t kUnbuilt = UINT32_MAX;
+  static constexpr size_t kNoClaim = SIZE_MAX;
 
   static TextRun ScanTextRun(std::string_view text, size_t from);
 
+  bool HasTextAt(size_t& position);
+  bool Slide(size_t& position);
+  bool Building() const { return handler_ == nullptr || claim_ != kNoClaim; }
+  OpenElement Open(size_t tagStart, bool leadingSpace, std::string_view name);
   bool Step(size_t& position);
   Construct Classify(size_t tagStart) const;
   bool TakeText(size_t begin, const TextRun& text, Construct next, bool& leadingSpace);
@@ -58,9 +80,17 @@ class XmlParser {
 
   XmlTree& tree_;
   std::vector<std::string>& messages_;
+  XmlStreamHandler* handler_ = nullptr;
+  XmlTextWindow* window_ = nullptr;
+  const XmlStreamWindow* sizes_ = nullptr;
   std::string_view text_;
   std::vector<OpenElement> open_;  // the current element last; empty once the root has closed
+  std::deque<std::string> outerNames_;  // of the unbuilt open elements, in order
+  size_t claim_ = kNoClaim;             // index in open_ of the element being built to hand over
+  size_t claimStart_ = 0;               // its "<"
   XmlParseResult result_;
+  bool cut_ = false;
+  size_t windowLine_ = 1;     // the line the text starts on
   size_t countedOffset_ = 0;  // line numbers are counted forward from here
   size_t countedLine_ = 1;
 };

@@ -1,14 +1,10 @@
 #include "formats/XmlSourceText.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
 #include <cstring>
 #include <string>
 
+#include "formats/ReadOnlyFile.h"
 #include "formats/XmlUtf8.h"
 
 namespace tessaro {
@@ -17,8 +13,7 @@ namespace {
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
-// An encoding declaration is looked for only this far into the file.
-constexpr size_t kDeclarationReach = 1024;
+constexpr size_t kDeclarationReach = XmlSourceText::kDeclarationReach;
 
 using CodePage = std::array<char32_t, 256>;
 
@@ -31,40 +26,15 @@ std::unique_ptr<char[]> AllocateBytes(size_t size) {
   return std::make_unique_for_overwrite<char[]>(size == 0 ? 1 : size);
 }
 
-class FileDescriptor {
- public:
-  explicit FileDescriptor(const std::filesystem::path& path)
-      : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int Get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 // Reads the whole regular file; the size is what could be read (a file may shrink meanwhile).
 XmlSourceStatus ReadWholeFile(const std::filesystem::path& path, Bytes& bytes) {
-  FileDescriptor file(path);
-  struct stat status {};
-  if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-    return XmlSourceStatus::NotFound;
-  }
-  const auto capacity = static_cast<size_t>(status.st_size);
-  if (capacity > XmlSourceText::kMaxSize) return XmlSourceStatus::TooLarge;
-  Bytes read{AllocateBytes(capacity), 0};
-  while (read.size < capacity) {
-    const ssize_t got = ::read(file.Get(), read.data.get() + read.size, capacity - read.size);
-    if (got == 0) break;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return XmlSourceStatus::NotFound;
-    }
-    read.size += static_cast<size_t>(got);
-  }
+  ReadOnlyFile file(path);
+  if (!file.IsOpen()) return XmlSourceStatus::NotFound;
+  if (file.Size() > XmlSourceText::kMaxSize) return XmlSourceStatus::TooLarge;
+  Bytes read{AllocateBytes(file.Size()), 0};
+  const std::optional<size_t> size = file.Read(read.data.get(), file.Size());
+  if (!size) return XmlSourceStatus::NotFound;
+  read.size = *size;
   bytes = std::move(read);
   return XmlSourceStatus::Loaded;
 }
@@ -152,8 +122,8 @@ std::string ToLower(std::string_view text) {
 }
 
 // The encoding named by a leading XML declaration, in lower case; empty without one.
-std::string DeclaredEncoding(const Bytes& bytes) {
-  const std::string_view head(bytes.data.get(), std::min(bytes.size, kDeclarationReach));
+std::string DeclaredEncoding(std::string_view text) {
+  const std::string_view head = text.substr(0, kDeclarationReach);
   if (!head.starts_with("<?xml")) return {};
   const std::string_view declaration = head.substr(0, head.find("?>"));
   size_t p = declaration.find("encoding");
@@ -177,10 +147,10 @@ bool IsOneOf(const std::string& name, std::initializer_list<std::string_view> al
 }
 
 // The code page to convert from, or none when the text is to be taken as UTF-8.
-const CodePage* DeclaredCodePage(const Bytes& bytes) {
+const CodePage* DeclaredCodePage(std::string_view text) {
   static const CodePage kWindows1252 = Windows1252();
   static const CodePage kLatin9 = Latin9();
-  const std::string name = DeclaredEncoding(bytes);
+  const std::string name = DeclaredEncoding(text);
   if (IsOneOf(name, {"iso-8859-1", "iso8859-1", "iso_8859-1", "latin1", "latin-1", "l1",
                      "windows-1252", "cp1252", "x-cp1252", "us-ascii", "ascii"})) {
     return &kWindows1252;
@@ -198,7 +168,8 @@ bool HasHighBytes(const Bytes& bytes) {
   return false;
 }
 
-// Joins every carriage return + line feed into a line feed, in place; returns the new size.
+}  // namespace
+
 size_t JoinCrLf(char* data, size_t size) {
   char* const end = data + size;
   char* out = static_cast<char*>(std::memchr(data, '\r', size));
@@ -219,7 +190,14 @@ size_t JoinCrLf(char* data, size_t size) {
   return static_cast<size_t>(out - data);
 }
 
-}  // namespace
+bool XmlSourceText::NeedsConversion(std::string_view head) {
+  if (head.starts_with(kUtf16LittleEndianMark) || head.starts_with(kUtf16BigEndianMark)) return true;
+  return !head.starts_with(kUtf8Mark) && DeclaredCodePage(head) != nullptr;
+}
+
+size_t XmlSourceText::StartOf(std::string_view text) {
+  return text.starts_with(kUtf8Mark) ? kUtf8Mark.size() : 0;
+}
 
 XmlSourceStatus XmlSourceText::Load(const std::filesystem::path& path) {
   Bytes bytes;
@@ -230,7 +208,8 @@ XmlSourceStatus XmlSourceText::Load(const std::filesystem::path& path) {
     bytes = ConvertUtf16(bytes, StartsWith(bytes, kUtf16BigEndianMark));
   } else if (StartsWith(bytes, kUtf8Mark)) {
     start = kUtf8Mark.size();
-  } else if (const CodePage* page = DeclaredCodePage(bytes); page != nullptr && HasHighBytes(bytes)) {
+  } else if (const CodePage* page = DeclaredCodePage({bytes.data.get(), bytes.size});
+             page != nullptr && HasHighBytes(bytes)) {
     bytes = ConvertSingleByte(bytes, *page);
   }
   if (bytes.size > kMaxSize) return XmlSourceStatus::TooLarge;

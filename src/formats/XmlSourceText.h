@@ -29,10 +29,21 @@ class XmlSourceText {
   // Offset of the first byte after a UTF-8 byte-order mark (0 without one).
   size_t Start() const { return start_; }
 
+  // Whether a file that begins with `head` (its first kDeclarationReach bytes, or all of a
+  // shorter file) is converted by Load rather than taken as UTF-8.
+  static bool NeedsConversion(std::string_view head);
+  // Offset of the first byte after a UTF-8 byte-order mark at the start of `text`.
+  static size_t StartOf(std::string_view text);
+  // An encoding declaration is looked for only this far into the file.
+  static constexpr size_t kDeclarationReach = 1024;
+
  private:
   std::unique_ptr<char[]> bytes_;
   size_t size_ = 0;
   size_t start_ = 0;
 };
+
+// Joins every carriage return + line feed into a line feed, in place; returns the new size.
+size_t JoinCrLf(char* data, size_t size);
 
 }  // namespace tessaro

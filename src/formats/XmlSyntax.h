@@ -41,6 +41,12 @@ inline size_t SkipXmlSpace(std::string_view text, size_t position) {
 
 std::string_view TrimXmlSpace(std::string_view text);
 
+// A name after its namespace prefix: "hr" for "gpxtpx:hr" and for "hr".
+inline std::string_view XmlLocalName(std::string_view name) {
+  const size_t colon = name.rfind(':');
+  return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
 bool ContainsXmlSpace(std::string_view text);
 
 // The name of the start tag whose "<" is at `tagStart`: after optional whitespace, up to the

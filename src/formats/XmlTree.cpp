@@ -24,8 +24,8 @@ std::string_view UpTo(std::string_view source, size_t begin, size_t searchFrom,
 
 XmlTree::XmlTree() { Reset({}); }
 
-void XmlTree::Reset(XmlSourceText source) {
-  source_ = std::move(source);
+void XmlTree::Reset(std::string_view source) {
+  source_ = source;
   chunks_.clear();
   count_ = 0;
   decoded_ = {};
@@ -33,6 +33,22 @@ void XmlTree::Reset(XmlSourceText source) {
   arenaFree_ = nullptr;
   arenaRoom_ = 0;
   AddNode(0, XmlNodeKind::Element, 1);
+}
+
+void XmlTree::Clear() {
+  chunks_.resize(1);
+  count_ = 0;
+  decoded_.clear();
+  arenaBlocks_.resize(std::min<size_t>(arenaBlocks_.size(), 1));
+  arenaFree_ = arenaBlocks_.empty() ? nullptr : arenaBlocks_.front().get();
+  arenaRoom_ = arenaBlocks_.empty() ? 0 : kArenaBlockSize;
+  AddNode(0, XmlNodeKind::Element, 1);
+}
+
+void XmlTree::Rebase(std::string_view source, uint32_t shift) {
+  source_ = source;
+  for (uint32_t node = kRoot + 1; node < count_; ++node) At(node).position -= shift;
+  for (Decoded& decoded : decoded_) decoded.position -= shift;
 }
 
 void XmlTree::AddChunk() { chunks_.push_back(std::make_unique_for_overwrite<Node[]>(kChunkSize)); }

@@ -11,8 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "formats/XmlSourceText.h"
-
 namespace tessaro {
 
 enum class XmlNodeKind : uint32_t { Element = 0, Text = 1, Comment = 2, Section = 3 };
@@ -27,10 +25,16 @@ class XmlTree {
   XmlTree(const XmlTree&) = delete;
   XmlTree& operator=(const XmlTree&) = delete;
 
-  // Drops every part but an empty root and takes `source` as the text.
-  void Reset(XmlSourceText source);
-  std::string_view Source() const { return source_.Text(); }
-  size_t SourceStart() const { return source_.Start(); }
+  // Drops every part but an empty root, frees their storage and takes `source` (which must
+  // outlive the tree's use) as the text.
+  void Reset(std::string_view source);
+  // Drops every part but an empty root and keeps the storage, for the next subtree of a
+  // streamed file.
+  void Clear();
+  // The text has lost its first `shift` bytes and is now `source`: every part moves with it.
+  // No part may start in the lost bytes.
+  void Rebase(std::string_view source, uint32_t shift);
+  std::string_view Source() const { return source_; }
 
   // Building, in document order. Positions are offsets in Source(); a node's leading space is
   // the whitespace that ends right at its position.
@@ -103,7 +107,7 @@ class XmlTree {
   std::string_view DecodedAt(uint32_t position) const;
   char* ReserveArena(size_t size);
 
-  XmlSourceText source_;
+  std::string_view source_;
   // Fixed-size chunks: the tree grows without ever moving (and so doubling) its nodes.
   std::vector<std::unique_ptr<Node[]>> chunks_;
   uint32_t count_ = 0;

@@ -239,6 +239,17 @@ void CTrack::CheckTimes() {
 }
 
 void CTrack::CopyFrom(const CTrack& source) {
+  CopyDescription(source);
+  points = source.points;
+}
+
+void CTrack::TakeFrom(CTrack& source) {
+  CopyDescription(source);
+  points = std::move(source.points);
+  source.Clear();
+}
+
+void CTrack::CopyDescription(const CTrack& source) {
   Clear();
   path = source.path;
   fileTime = source.fileTime;
@@ -248,7 +259,6 @@ void CTrack::CopyFrom(const CTrack& source) {
   noAltitude = source.noAltitude;
   noTime = source.noTime;
   altitudesInFeet = source.altitudesInFeet;
-  points = source.points;
   temperature = source.temperature;
   heartRate = source.heartRate;
   cadence = source.cadence;

@@ -83,6 +83,8 @@ class CTrack {
   // time arrays it filled.
   void PreparePlt();
   void CopyFrom(const CTrack& source);
+  // As CopyFrom, but the points are moved: `source` is left without points and markers.
+  void TakeFrom(CTrack& source);
 
   // --- Loading (the format readers) ---
   // Loads any of the five formats, detected from the content; false (track empty) on any
@@ -90,8 +92,9 @@ class CTrack {
   // `detected`, when given, receives the format the content was recognised as.
   bool Load(const std::filesystem::path& path, TrackFileType* detected = nullptr);
   // The common end of the XML readers: prepares the tracks of `list`, joins those that
-  // continue one another, copies the first into this track and places `waypoints` on every
-  // track. False when the list is empty.
+  // continue one another, moves the first into this track (TakeFrom: it stays in the list,
+  // emptied, so that the further tracks keep their places from 1) and places `waypoints` on
+  // every track. False when the list is empty.
   bool AssembleTracks(TrackList& list, MarkerList& waypoints);
 
   // --- Editing ---
@@ -132,6 +135,8 @@ class CTrack {
   MarkerList markers;
 
  private:
+  // CopyFrom without the points.
+  void CopyDescription(const CTrack& source);
   // AppendTrack without the rebuild of what is derived from the points.
   bool AppendPoints(const CTrack& other);
   // Forward projection of points whose zone is "-", inverse for those that came with UTM.

@@ -8,42 +8,17 @@
 #include <random>
 
 #include "formats/XmlEscape.h"
+#include "formats/XmlTestCases.h"
 
 namespace tessaro {
 namespace {
 
-// Test-only rendering of a small tree: name{attributes}(parts), "text", <comment>.
-std::string Dump(const CElement& element);
-
-std::string Quoted(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) out += c == '\n' ? std::string("\\n") : std::string(1, c);
-  return out + "\"";
-}
-
-std::string Dump(const CElementPart& part) {
-  switch (part.Kind()) {
-    case XmlPartKind::Element:
-      return Dump(*part.AsElement());
-    case XmlPartKind::Text:
-      return Quoted(part.Text());
-    case XmlPartKind::Comment:
-      break;
-  }
-  return "<" + std::string(part.Text()) + ">";
-}
-
-std::string Dump(const CElement& element) {
-  std::string out(element.Name());
-  const std::vector<XmlAttribute> attributes = element.Attributes();
-  for (size_t i = 0; i < attributes.size(); ++i) {
-    out += (i == 0 ? "{" : ";") + std::string(attributes[i].name) + "=" + std::string(attributes[i].value);
-  }
-  if (!attributes.empty()) out += "}";
-  std::string parts;
-  for (const CElementPart& part : element.Children()) parts += (parts.empty() ? "" : ",") + Dump(part);
-  return parts.empty() ? out : out + "(" + parts + ")";
-}
+using testing::Dump;
+using testing::kParseCases;
+using testing::kSmallGpx;
+using testing::ParseCase;
+using testing::RandomMarkup;
+using testing::Utf16;
 
 class CXXMLFileTest : public ::testing::Test {
  protected:
@@ -68,62 +43,6 @@ class CXXMLFileTest : public ::testing::Test {
   std::filesystem::path dir_;
   std::unique_ptr<CXXMLFile> file_;
   XmlParseResult result_;
-};
-
-struct ParseCase {
-  const char* what;
-  std::string_view input;
-  bool succeeds;
-  std::string_view tree;
-  std::vector<std::string> messages;
-};
-
-const ParseCase kParseCases[] = {
-    {"empty file", "", true, "?root?", {}},
-    {"number", "<ele>512.3</ele>", true, "?root?(ele(\"512.3\"))", {}},
-    {"declaration skipped, whitespace kept", "<?xml version=\"1.0\"?>\n<gpx>\n <trk/>\n</gpx>", true,
-     "?root?(\"\\n\",gpx(\"\\n \",trk/,\"\\n\"))", {}},
-    {"self-closing with blank before the slash", "<trkpt lat=\"41.5\" lon=\"2.1\" />", true,
-     "?root?(trkpt{lat=41.5;lon=2.1})", {}},
-    {"self-closing without blank keeps the slash in the name", "<a><extensions/><b/></a>", true,
-     "?root?(a(extensions/,b/))", {}},
-    {"attributes: blanks around =, escaped quote, later one wins",
-     "<a x = \"1\" y=\"say \\\"hi\\\"\" x=\"3\"/>", true, "?root?(a{x=3;y=say \"hi\"})", {}},
-    {"entities in text", "<a>&lt;b&gt; &amp;lt; &quot;&apos; &nbsp;|&#65;&#x42;&#241;&#x20AC;</a>", true,
-     "?root?(a(\"<b> &lt; \"'  |ABñ€\"))", {}},
-    {"unknown or invalid entities stay", "<a>&copy; &#0; &#xD800; &#1114112; &#12 & &amp</a>", true,
-     "?root?(a(\"&copy; &#0; &#xD800; &#1114112; &#12 & &amp\"))", {}},
-    {"entities in attributes", "<a v=\"&lt;&amp;&quot;&#x41;\"/>", true, "?root?(a{v=<&\"A})", {}},
-    {"section kept as written", "<d><![CDATA[<img src=\"x\">&amp;]]></d>", true,
-     "?root?(d(\"CDATA[<img src=\"x\">&amp;]\"))", {}},
-    {"comments", "<!-- top --><a> <!--in-->x</a>", true, "?root?(<!-- top >,a(\" \",<!--in>,\"x\"))", {}},
-    {"namespace prefixes are part of the name", "<gpxtpx:hr>120</gpxtpx:hr>", true,
-     "?root?(gpxtpx:hr(\"120\"))", {}},
-    {"br needs no end tag", "<p>a<BR>b</p>", true, "?root?(p(\"a\",BR,\"b\"))", {}},
-    {"blank in end tag", "<a>1</a >", true, "?root?(a(\"1\"))", {}},
-    {"open elements at the end are closed silently", "<gpx><trk><name>x</name>", true,
-     "?root?(gpx(trk(name(\"x\"))))", {}},
-    {"text after the last tag", "<a />\n", true, "?root?(a)",
-     {"Warning at line 1: There's some text before EOF, ignoring."}},
-    {"text alone", "hello", true, "?root?", {"Warning at line 1: There's some text before EOF, ignoring."}},
-    {"single quotes", "<a>\n<trkpt lat='1' lon='2'/></a>", false, "?root?(a(\"\\n\",trkpt))",
-     {"Error at line 2: Unspected value form."}},
-    {"attribute without value", "<a b>x</a>", false, "?root?(a)", {"Error at line 1: Unspected value form."}},
-    {"closing tag differs", "<a>\n<b></a>", false, "?root?(a(\"\\n\",b))",
-     {"Error at line 2: Closing tag differs from open tag."}},
-    {"closing tag with no tag open", "<a /></?root?>x</b>", false, "?root?(a)",
-     {"Warning at line 1: No tag active but text found, must be at the start, ignoring.",
-      "Error at line 1: Closing tag when no tag???."}},
-    {"parts after the root closed", "</?root?><!--c--><a />", true, "?root?(a)",
-     {"Warning at line 1: No tag active but text found, ignoring."}},
-    {"tag started at the end", "<a>x<", false, "?root?(a(\"x\"))", {"Error at line 1: Tag started buf EOF found."}},
-    {"comment unclosed", "<a>\n\n<!-- x", false, "?root?(a(\"\\n\\n\"))", {"Error at line 3: Comment tag unclosed."}},
-    {"section unclosed", "<a><![CDATA[x", false, "?root?(a)", {"Error at line 1: Comment tag unclosed."}},
-    {"instruction unclosed", "<?xml version", false, "?root?", {"Error at line 1: Tag <? unclosed."}},
-    {"end tag unclosed", "<a></a", false, "?root?(a)", {"Error at line 1: Tag unclosed."}},
-    {"name runs to the end", "<a", false, "?root?", {"Error at line 1: Unspected EOF."}},
-    {"value runs to the end", "<a x=\"1\n", false, "?root?(a)", {"Error at line 2: Unspected EOF."}},
-    {"tag runs to the end", "<a x=\"1\"  ", false, "?root?(a{x=1})", {"Error at line 1: Unspected EOF."}},
 };
 
 TEST_F(CXXMLFileTest, ParsesByTheForgivingRules) {
@@ -199,14 +118,6 @@ TEST_F(CXXMLFileTest, ReadersFindElementsByNameAndLocalName) {
 }
 
 TEST_F(CXXMLFileTest, EncodingsBecomeUtf8) {
-  const auto utf16 = [](bool bigEndian, std::u16string_view text) {
-    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    for (char16_t unit : text) {
-      const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
-      bytes += bigEndian ? std::string{high, low} : std::string{low, high};
-    }
-    return bytes;
-  };
   const std::u16string_view utf16Text = u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<a x=\"é\">ñ€😀\r\n</a>";
   const struct {
     const char* what;
@@ -214,9 +125,9 @@ TEST_F(CXXMLFileTest, EncodingsBecomeUtf8) {
     std::string_view tree;
   } cases[] = {
       {"UTF-8 with mark", "\xEF\xBB\xBF<a>\xC3\xB1</a>", "?root?(a(\"ñ\"))"},
-      {"UTF-16LE", utf16(false, utf16Text), "?root?(\"\\n\",a{x=é}(\"ñ€😀\\n\"))"},
-      {"UTF-16BE", utf16(true, utf16Text), "?root?(\"\\n\",a{x=é}(\"ñ€😀\\n\"))"},
-      {"UTF-16 unpaired surrogate", utf16(false, u"<a>\xD800x</a>"), "?root?(a(\"\xEF\xBF\xBDx\"))"},
+      {"UTF-16LE", Utf16(false, utf16Text), "?root?(\"\\n\",a{x=é}(\"ñ€😀\\n\"))"},
+      {"UTF-16BE", Utf16(true, utf16Text), "?root?(\"\\n\",a{x=é}(\"ñ€😀\\n\"))"},
+      {"UTF-16 unpaired surrogate", Utf16(false, u"<a>\xD800x</a>"), "?root?(a(\"\xEF\xBF\xBDx\"))"},
       {"ISO-8859-1 declared (read as Windows-1252)",
        "<?xml version='1.0' encoding='ISO-8859-1'?><a n=\"\xF1\">\xE9\x80</a>", "?root?(a{n=ñ}(\"é€\"))"},
       {"Windows-1252 declared", "<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>\x93x\x94</a>",
@@ -272,10 +183,7 @@ size_t TouchEveryPart(const CElement& root) {
 }
 
 TEST_F(CXXMLFileTest, TruncatedInputFailsCleanlyOrLoadsWhatIsThere) {
-  const std::string gpx =
-      "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<gpx><!-- c --><trk><name>A &amp; B</name><trkseg>\n"
-      "<trkpt lat=\"41.5\" lon=\"2.1\"><ele>512.3</ele><desc><![CDATA[x]]></desc></trkpt>\n"
-      "</trkseg></trk></gpx>\n";
+  const std::string gpx(kSmallGpx);
   for (size_t length = 0; length <= gpx.size(); ++length) {
     const CXXMLFile& file = Parse(std::string_view(gpx).substr(0, length));
     if (!result_) {
@@ -290,8 +198,7 @@ TEST_F(CXXMLFileTest, TruncatedInputFailsCleanlyOrLoadsWhatIsThere) {
 TEST_F(CXXMLFileTest, BinaryGarbageNeverCrashes) {
   std::mt19937 random(20240501);
   for (int round = 0; round < 200; ++round) {
-    std::string garbage(1 + random() % 2000, '\0');
-    for (char& c : garbage) c = static_cast<char>(random() % 4 == 0 ? "<>/=\"&!-?[]#;x "[random() % 15] : random());
+    const std::string garbage = RandomMarkup(random);
     const CXXMLFile& file = Parse(garbage);
     if (!result_) {
       EXPECT_EQ(file.Messages().back(), result_.message);

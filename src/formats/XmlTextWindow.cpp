@@ -1,0 +1,35 @@
+#include "formats/XmlTextWindow.h"
+
+#include <cstring>
+
+#include "formats/XmlSourceText.h"
+
+namespace tessaro {
+
+bool XmlTextWindow::Advance(size_t drop, size_t wanted, size_t block) {
+  if (held_ > drop) std::memmove(buffer_.get(), buffer_.get() + drop, held_ - drop);
+  held_ -= drop;
+  visible_ -= drop;
+  dropped_ += drop;
+  const size_t needed = held_ + wanted + block;
+  if (needed > capacity_) {
+    auto grown = std::make_unique_for_overwrite<char[]>(needed);
+    if (held_ > 0) std::memcpy(grown.get(), buffer_.get(), held_);
+    buffer_ = std::move(grown);
+    capacity_ = needed;
+  }
+  return atEnd_ || Fill();
+}
+
+// Fills the buffer up, joins the line ends of what came in and holds back a carriage return
+// that may be the first half of one.
+bool XmlTextWindow::Fill() {
+  const std::optional<size_t> got = file_.Read(buffer_.get() + held_, capacity_ - held_);
+  atEnd_ = !got || held_ + *got < capacity_;
+  held_ = visible_ + JoinCrLf(buffer_.get() + visible_, held_ + got.value_or(0) - visible_);
+  visible_ = held_;
+  if (!atEnd_ && visible_ > 0 && buffer_[visible_ - 1] == '\r') --visible_;
+  return got.has_value();
+}
+
+}  // namespace tessaro
