@@ -22,7 +22,7 @@ cmake --build build-fuzz -j"$(nproc)"
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=($(cd fuzz && ls *Fuzz.cpp | sed 's/\.cpp$//'))
 
-declare -A extensions=([XmlFuzz]="gpx kml tcx" [GpxFuzz]=gpx [KmlFuzz]=kml [TcxFuzz]=tcx
+declare -A extensions=([XmlFuzz]="gpx kml tcx" [XmlStreamFuzz]="gpx kml tcx" [GpxFuzz]=gpx [KmlFuzz]=kml [TcxFuzz]=tcx
                        [TrkFuzz]=trk [PltFuzz]=plt [WptFuzz]=wpt)
 for target in "${targets[@]}"; do
   corpus=/tmp/tessaro-fuzz/$target

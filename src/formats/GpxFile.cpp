@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <new>
 #include <string>
 #include <string_view>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -22,6 +19,7 @@
 #include "formats/TrackWriting.h"
 #include "formats/XmlEscape.h"
 #include "formats/XmlFileEnd.h"
+#include "formats/XmlStream.h"
 #include "model/Geodesy.h"
 
 namespace tessaro {
@@ -31,9 +29,6 @@ namespace {
 
 constexpr std::string_view kPhotoSymbol = "photo";
 constexpr std::string_view kSensorBlock = "TrackPointExtension";
-// Fewer points than this are not worth a thread of their own.
-constexpr size_t kMinPointsPerReader = 50000;
-constexpr size_t kBlockChildren = 4096;
 
 // A number as written (leading blanks skipped, up to the first character that belongs to no
 // number, 0 when there is none); `fallback` for a text that says infinity or not-a-number.
@@ -88,107 +83,6 @@ PointValues ReadPoint(const CElement& trkpt) {
   return p;
 }
 
-// Calls visit(child) for the child elements of every trkseg of `trk` in order, as long as
-// visit returns true.
-template <typename Visit>
-void ForEachSegmentChild(const CElement& trk, Visit visit) {
-  for (const CElement segment : trk.ChildElements()) {
-    if (segment.Name() != "trkseg") continue;
-    for (const CElement child : segment.ChildElements()) {
-      if (!visit(child)) return;
-    }
-  }
-}
-
-// Turning texts into numbers is most of a large file's reading after the parse, and every
-// point's are its own, so several readers share a large track's points (the tree is only
-// read): the segments' children are cut into blocks, and reader r of R takes the blocks
-// r, r + R, r + 2R, ... Each reader walks all the children itself, so that none has to wait
-// for a list of them.
-struct PointShare {
-  std::vector<PointValues> points;  // of its blocks, in order
-  std::vector<size_t> blockSizes;   // how many points each of its blocks held
-  bool complete = false;            // false when memory ran out
-};
-
-// One reader per core, each with at least kMinPointsPerReader children.
-size_t ReaderCount(const CElement& trk) {
-  const size_t cores = std::max(1u, std::thread::hardware_concurrency());
-  size_t children = 0;
-  ForEachSegmentChild(trk,
-                      [&](const CElement&) { return ++children < cores * kMinPointsPerReader; });
-  return std::clamp<size_t>(children / kMinPointsPerReader, 1, cores);
-}
-
-void ReadShare(const CElement& trk, size_t reader, size_t readers, PointShare& share) noexcept {
-  try {
-    size_t child = 0;
-    ForEachSegmentChild(trk, [&](const CElement& element) {
-      const size_t block = child++ / kBlockChildren;
-      if (block % readers != reader) return true;
-      if (share.blockSizes.size() <= block / readers) share.blockSizes.push_back(0);
-      if (element.Name() == "trkpt") {
-        share.points.push_back(ReadPoint(element));
-        ++share.blockSizes.back();
-      }
-      return true;
-    });
-    share.complete = true;
-  } catch (const std::bad_alloc&) {
-    share.complete = false;
-  }
-}
-
-std::vector<PointShare> ReadShares(const CElement& trk) {
-  const size_t readers = ReaderCount(trk);
-  std::vector<PointShare> shares(readers);
-  std::vector<std::thread> threads;
-  threads.reserve(readers - 1);  // so that only starting a thread can fail below
-  for (size_t reader = 1; reader < readers; ++reader) {
-    try {
-      threads.emplace_back(ReadShare, std::cref(trk), reader, readers, std::ref(shares[reader]));
-    } catch (const std::system_error&) {
-      ReadShare(trk, reader, readers, shares[reader]);
-    }
-  }
-  ReadShare(trk, 0, readers, shares[0]);
-  for (std::thread& thread : threads) thread.join();
-  return shares;
-}
-
-// The shares' points in file order; false when memory ran out.
-bool AddPoints(const std::vector<PointShare>& shares, CTrack& track) {
-  if (!std::all_of(shares.begin(), shares.end(), [](const PointShare& s) { return s.complete; })) {
-    return false;
-  }
-  std::vector<size_t> taken(shares.size(), 0);
-  for (size_t block = 0;; ++block) {
-    const size_t reader = block % shares.size();
-    const PointShare& share = shares[reader];
-    const size_t ofReader = block / shares.size();
-    if (ofReader >= share.blockSizes.size()) return true;
-    for (size_t k = 0; k < share.blockSizes[ofReader]; ++k) {
-      const PointValues& p = share.points[taken[reader]++];
-      if (!track.AddPoint(p.latitude, p.longitude, p.altitude, p.time, p.temperature, p.heartRate,
-                          p.cadence)) {
-        return false;
-      }
-    }
-  }
-}
-
-// One trk element: its name and the points of all its segments in order. Null when it has
-// fewer than two points or memory ran out.
-std::unique_ptr<CTrack> ReadTrack(const CElement& trk, const AnalysisSettings& settings,
-                                  const std::filesystem::path& path, std::int64_t fileTime) {
-  const std::vector<PointShare> shares = ReadShares(trk);
-  auto track = std::make_unique<CTrack>(settings);
-  track->BeginLoad(path, fileTime);
-  track->name = ChildText(trk, "name").value_or("");
-  if (!AddPoints(shares, *track) || !track->FinishLoad()) return nullptr;
-  return track;
-}
-
 // The track a file's waypoints are read for.
 struct MarkerTarget {
   std::string_view datum;
@@ -235,30 +129,87 @@ struct GpxRequest {
   const AnalysisSettings* trackSettings;
 };
 
-// Collects the trk and wpt elements of the file wherever they are, except inside one
-// another. The XML tree is released on return, before the tracks are prepared.
+// Collects the trk and wpt elements of the file as it streams past, wherever they are, except
+// inside one another: the points of a track are the trkpt children of its trkseg children,
+// its name is its first name child.
+class ContentCollector final : public XmlStreamHandler {
+ public:
+  ContentCollector(const std::filesystem::path& path, const GpxRequest& request, GpxContent& content)
+      : path_(path), fileTime_(FileModificationTime(path)), request_(request), content_(content) {}
+
+  void Begin() override {
+    content_ = {};
+    track_.reset();
+    trackDepth_ = segmentDepth_ = 0;
+    named_ = false;
+  }
+
+  bool StartElement(std::string_view name, size_t depth) override {
+    if (trackDepth_ == 0) {
+      if (name == "trk") StartTrack(depth);
+      return name == "wpt";
+    }
+    if (depth == trackDepth_ + 1) {
+      if (name == "trkseg") segmentDepth_ = depth;
+      return name == "name" && !named_;
+    }
+    return segmentDepth_ != 0 && depth == segmentDepth_ + 1 && name == "trkpt";
+  }
+
+  void EndElement(size_t depth) override {
+    if (depth == segmentDepth_) segmentDepth_ = 0;
+    if (depth == trackDepth_) FinishTrack();
+  }
+
+  void TakeElement(const CElement& element) override {
+    if (trackDepth_ == 0) {
+      content_.waypoints.push_back(ReadWaypoint(element, request_.markers));
+    } else if (element.Name() == "name") {
+      named_ = true;
+      if (track_ != nullptr) track_->name = CXXMLFile::GetElementText(element);
+    } else if (track_ != nullptr) {
+      const PointValues p = ReadPoint(element);
+      // Only running out of memory makes it fail, and then the whole load fails.
+      if (!track_->AddPoint(p.latitude, p.longitude, p.altitude, p.time, p.temperature,
+                            p.heartRate, p.cadence)) {
+        throw std::bad_alloc();
+      }
+    }
+  }
+
+ private:
+  // Without track settings the track is only passed over, its waypoints left out too.
+  void StartTrack(size_t depth) {
+    trackDepth_ = depth;
+    named_ = false;
+    if (request_.trackSettings == nullptr) return;
+    track_ = std::make_unique<CTrack>(*request_.trackSettings);
+    track_->BeginLoad(path_, fileTime_);
+  }
+
+  // A track of fewer than two points is dropped.
+  void FinishTrack() {
+    trackDepth_ = 0;
+    if (track_ != nullptr && track_->FinishLoad()) content_.tracks.push_back(std::move(track_));
+    track_.reset();
+  }
+
+  const std::filesystem::path& path_;
+  const std::int64_t fileTime_;
+  const GpxRequest& request_;
+  GpxContent& content_;
+  std::unique_ptr<CTrack> track_;  // the trk element being read
+  size_t trackDepth_ = 0;
+  size_t segmentDepth_ = 0;  // of the trkseg being read, a child of the trk
+  bool named_ = false;       // the trk's first name has been read
+};
+
 bool CollectContent(const std::filesystem::path& path, const GpxRequest& request,
                     GpxContent& content) {
   if (!EndsWithEndTag(path, "gpx")) return false;
-  const std::int64_t fileTime = FileModificationTime(path);
-  CXXMLFile file(path);
-  if (!file.Parse()) return false;
-  file.Root().VisitDescendants([&](const CElement& element) {
-    const std::string_view name = element.Name();
-    if (name == "wpt") {
-      content.waypoints.push_back(ReadWaypoint(element, request.markers));
-      return false;
-    }
-    if (name == "trk") {
-      if (request.trackSettings == nullptr) return false;
-      if (auto track = ReadTrack(element, *request.trackSettings, path, fileTime)) {
-        content.tracks.push_back(std::move(track));
-      }
-      return false;
-    }
-    return true;
-  });
-  return true;
+  ContentCollector collector(path, request, content);
+  std::vector<std::string> messages;
+  return static_cast<bool>(StreamXmlFile(path, collector, messages));
 }
 
 // --- Writing ---

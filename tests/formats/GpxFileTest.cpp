@@ -119,12 +119,38 @@ TEST(GpxFileTest, TracksThatContinueOneAnotherAreJoined) {
   ASSERT_EQ(list->size(), 2u);
   EXPECT_EQ(t.Count(), 10);
   EXPECT_EQ(t.name, "A");
+  EXPECT_EQ((*list)[0]->Count(), 0);  // moved into t
   EXPECT_EQ((*list)[1]->name, "C");
   EXPECT_EQ((*list)[1]->Count(), 6);
   EXPECT_GT((*list)[1]->stats.dist3d, 0.0);
   CTrack loaded{AnalysisSettings{}};
   ASSERT_TRUE(loaded.Load(path));
   EXPECT_EQ(loaded.Count(), 10);
+}
+
+TEST(GpxFileTest, PointsAreTheTrkptsOfTheTrksegsOfATrk) {
+  const std::string point = "<trkpt lat=\"41.4\" lon=\"2.1\"/>";
+  const std::string segment = "<trkseg>" + point + point + "</trkseg>";
+  const struct {
+    const char* what;
+    std::string trk;
+    int count;
+    std::string_view name;
+  } cases[] = {
+      {"name after the segment", "<trk>" + segment + "<name>late</name></trk>", 2, "late"},
+      {"the first name", "<trk><name>one</name><name>two</name>" + segment + "</trk>", 2, "one"},
+      {"points outside a segment", "<trk>" + point + segment + "</trk>", 2, ""},
+      {"points deeper in a segment", "<trk><trkseg><x>" + point + "</x>" + point + point + "</trkseg></trk>", 2, ""},
+      {"a trk inside a trk", "<trk>" + segment + "<trk>" + segment + "</trk></trk>", 2, ""},
+  };
+  TempFolder dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CTrack t{AnalysisSettings{}};
+    ASSERT_TRUE(ReadGpxTracks(t, dir.Write("t.gpx", Gpx(c.trk))));
+    EXPECT_EQ(t.Count(), c.count);
+    EXPECT_EQ(t.name, c.name);
+  }
 }
 
 TEST(GpxFileTest, BadInputFailsKeepsTheTrackAndWritesNothing) {
