@@ -1,5 +1,6 @@
 #include "formats/CXXMLFile.h"
 
+#include <algorithm>
 #include <new>
 #include <unordered_map>
 
@@ -48,10 +49,18 @@ std::string_view CElement::LocalName() const { return XmlLocalName(Name()); }
 
 std::optional<std::string_view> CElement::Attribute(std::string_view name) const {
   std::optional<std::string_view> value;
-  ScanAttributes(*tree_, node_, Name(), [&](const XmlAttributeSpan& span) {
-    if (span.name == name) value = tree_->AttributeValue(span.rawValue);
-  });
+  FindAttributes({&name, 1}, {&value, 1});
   return value;
+}
+
+void CElement::FindAttributes(std::span<const std::string_view> names,
+                              std::span<std::optional<std::string_view>> values) const {
+  std::fill(values.begin(), values.end(), std::nullopt);
+  ScanAttributes(*tree_, node_, Name(), [&](const XmlAttributeSpan& span) {
+    for (size_t i = 0; i < names.size(); ++i) {
+      if (span.name == names[i]) values[i] = tree_->AttributeValue(span.rawValue);
+    }
+  });
 }
 
 std::vector<XmlAttribute> CElement::Attributes() const {

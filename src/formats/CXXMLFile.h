@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -150,6 +151,9 @@ class CElement : public CElementPart {
   // The value of the attribute `name` (the later one when written twice), entities decoded;
   // nothing when the element has no such attribute.
   std::optional<std::string_view> Attribute(std::string_view name) const;
+  // Attribute for each of `names` in one pass over the start tag: values[i] for names[i].
+  void FindAttributes(std::span<const std::string_view> names,
+                      std::span<std::optional<std::string_view>> values) const;
   // Every attribute once, in the order of first appearance, with its later value.
   std::vector<XmlAttribute> Attributes() const;
   size_t AttributeCount() const { return Attributes().size(); }

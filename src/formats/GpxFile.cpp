@@ -29,6 +29,7 @@ namespace {
 
 constexpr std::string_view kPhotoSymbol = "photo";
 constexpr std::string_view kSensorBlock = "TrackPointExtension";
+constexpr std::string_view kPositionAttributes[] = {"lat", "lon"};
 
 // A number as written (leading blanks skipped, up to the first character that belongs to no
 // number, 0 when there is none); `fallback` for a text that says infinity or not-a-number.
@@ -41,6 +42,13 @@ std::optional<std::string_view> ChildText(const CElement& parent, std::string_vi
   const auto child = parent.FirstChildElement(name);
   if (!child) return std::nullopt;
   return CXXMLFile::GetElementText(*child);
+}
+
+// The lat and lon attributes of a trkpt or wpt, in degrees; 0 for a missing one.
+LatLon PositionOf(const CElement& element) {
+  std::optional<std::string_view> position[std::size(kPositionAttributes)];
+  element.FindAttributes(kPositionAttributes, position);
+  return {Number(position[0].value_or(""), 0), Number(position[1].value_or(""), 0)};
 }
 
 struct PointValues {
@@ -67,8 +75,9 @@ void ReadSensors(const CElement& extensions, PointValues& p) {
 
 PointValues ReadPoint(const CElement& trkpt) {
   PointValues p;
-  p.latitude = Number(trkpt.Attribute("lat").value_or(""), 0);
-  p.longitude = Number(trkpt.Attribute("lon").value_or(""), 0);
+  const LatLon position = PositionOf(trkpt);
+  p.latitude = position.lat;
+  p.longitude = position.lon;
   // One pass over the children: a million points make every look at a name count.
   for (const CElement child : trkpt.ChildElements()) {
     const std::string_view name = child.Name();
@@ -92,9 +101,8 @@ struct MarkerTarget {
 
 std::unique_ptr<CFotos> ReadWaypoint(const CElement& wpt, const MarkerTarget& target) {
   auto marker = std::make_unique<CFotos>();
-  const LatLon g =
-      ConvertDatum(Number(wpt.Attribute("lat").value_or(""), 0),
-                   Number(wpt.Attribute("lon").value_or(""), 0), kWgs84DatumName, target.datum);
+  const LatLon written = PositionOf(wpt);
+  const LatLon g = ConvertDatum(written.lat, written.lon, kWgs84DatumName, target.datum);
   marker->latitude = g.lat;
   marker->longitude = g.lon;
   const UtmPosition utm = LatLonToUtm(DatumEllipsoid(target.datum), g.lat, g.lon);

@@ -16,6 +16,35 @@ std::string_view NumberStart(std::string_view text) {
   return text;
 }
 
+// A plain decimal at the start of `digits` ("-12.345": a sign, at most 15 digits, a point,
+// no exponent) the quick way: its digits as a whole number and one division by a power of
+// ten, both exact in a double, so that the one rounding gives the correctly rounded value,
+// as from_chars does. Nothing when the text is not of that form: from_chars decides then.
+std::optional<double> ParsePlainDecimal(std::string_view digits) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  constexpr int kMostDigits = 15;
+  size_t i = digits.starts_with('-') ? 1 : 0;
+  unsigned long long whole = 0;
+  int count = 0, decimals = 0;
+  bool point = false;
+  for (; i < digits.size(); ++i) {
+    const char c = digits[i];
+    if (c >= '0' && c <= '9') {
+      if (++count > kMostDigits) return std::nullopt;
+      whole = whole * 10 + static_cast<unsigned>(c - '0');
+      decimals += point ? 1 : 0;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (count == 0 || (i < digits.size() && (digits[i] == 'e' || digits[i] == 'E'))) return std::nullopt;
+  const double value = static_cast<double>(whole) / kPowers[decimals];
+  return digits.starts_with('-') ? -value : value;
+}
+
 }  // namespace
 
 // Writes value with `decimals` (0 to 9) digits the fast way when the rounding is not in
@@ -81,6 +110,7 @@ void AppendInt(std::string& out, long long value, int width) {
 
 std::optional<double> ParseDecimalPrefix(std::string_view text) {
   const std::string_view digits = NumberStart(text);
+  if (const auto plain = ParsePlainDecimal(digits)) return plain;
   double value = 0;
   const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (r.ec != std::errc() || !std::isfinite(value)) return std::nullopt;

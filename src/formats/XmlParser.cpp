@@ -202,7 +202,7 @@ bool XmlParser::TakeText(size_t begin, const TextRun& text, Construct next, bool
   if (!HasRoom(begin)) return false;
   const std::string_view raw = text_.substr(begin, text.end - begin);
   const bool decoded = text.mayNeedDecoding && tree_.StoreDecoded(Offset(raw), raw, false);
-  tree_.AddText(Offset(raw), decoded);
+  tree_.AddText(Offset(raw), raw.size(), decoded);
   return true;
 }
 
@@ -319,7 +319,7 @@ bool XmlParser::FailAfterSpace(size_t tagStart, bool leadingSpace, std::string_v
   if (leadingSpace && Building() && HasRoom(tagStart)) {
     size_t spaceStart = tagStart;
     while (spaceStart > 0 && IsXmlSpace(text_[spaceStart - 1])) --spaceStart;
-    tree_.AddText(static_cast<uint32_t>(spaceStart), false);
+    tree_.AddText(static_cast<uint32_t>(spaceStart), tagStart - spaceStart, false);
   }
   return Fail(text == kUnexpectedEnd ? text_.size() : tagStart, text);
 }

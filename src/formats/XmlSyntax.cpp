@@ -5,6 +5,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "formats/XmlUtf8.h"
 
 namespace tessaro {
@@ -67,6 +71,26 @@ size_t DecodeEntity(std::string_view raw, char* out, size_t& written) {
   return 0;
 }
 
+// First position at or after `from` that holds whitespace or ">"; the text's size when none.
+// Every name of a file is scanned at least twice (parsed, then asked for), so sixteen bytes
+// are looked at a time while sixteen are left.
+size_t FindNameEnd(std::string_view text, size_t from) {
+#if defined(__SSE2__)
+  const __m128i blank = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t'), lineFeed = _mm_set1_epi8('\n'),
+                carriageReturn = _mm_set1_epi8('\r'), close = _mm_set1_epi8('>');
+  for (; text.size() - from >= 16; from += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + from));
+    const __m128i spaces = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, blank), _mm_cmpeq_epi8(bytes, tab)),
+                                        _mm_or_si128(_mm_cmpeq_epi8(bytes, lineFeed),
+                                                     _mm_cmpeq_epi8(bytes, carriageReturn)));
+    const int ends = _mm_movemask_epi8(_mm_or_si128(spaces, _mm_cmpeq_epi8(bytes, close)));
+    if (ends != 0) return from + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(ends)));
+  }
+#endif
+  while (from < text.size() && !IsXmlSpace(text[from]) && text[from] != '>') ++from;
+  return from;
+}
+
 }  // namespace
 
 std::string_view TrimXmlSpace(std::string_view text) {
@@ -84,14 +108,8 @@ bool ContainsXmlSpace(std::string_view text) {
 }
 
 bool ScanElementName(std::string_view text, size_t tagStart, std::string_view& name) {
-  static constexpr auto kEndsName = [] {
-    std::array<bool, 256> ends{};
-    for (unsigned char c : std::string_view(" \t\n\r>")) ends[c] = true;
-    return ends;
-  }();
   const size_t begin = SkipXmlSpace(text, tagStart + 1);
-  size_t end = begin;
-  while (end < text.size() && !kEndsName[static_cast<unsigned char>(text[end])]) ++end;
+  const size_t end = FindNameEnd(text, begin);
   if (end >= text.size()) return false;
   name = text.substr(begin, end - begin);
   return true;

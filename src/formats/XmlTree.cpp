@@ -90,6 +90,9 @@ std::string_view XmlTree::PartText(uint32_t node) const {
     }
     case XmlNodeKind::Text:
       if ((part.info & kDecodedBit) != 0) return DecodedAt(part.position);
+      if (const uint32_t known = part.info & kTextLengthMask; known != 0) {
+        return source.substr(part.position, known - 1);
+      }
       return source.substr(part.position, std::min(FindXmlByte(source, part.position, '<'), source.size()) - part.position);
     case XmlNodeKind::Comment:
       return UpTo(source, part.position + 1, part.position + kCommentOpen.size(), kCommentClose);

@@ -47,8 +47,10 @@ class XmlTree {
     uint32_t& info = At(element).info;
     info = (info & ~kSizeMask) | (count_ - element);
   }
-  void AddText(uint32_t textStart, bool decoded) {
-    AddNode(textStart, XmlNodeKind::Text, decoded ? kDecodedBit : 0);
+  // A text of `length` bytes; readers find its end without looking for it again.
+  void AddText(uint32_t textStart, size_t length, bool decoded) {
+    const uint32_t knownLength = length < kTextLengthMask ? static_cast<uint32_t>(length) + 1 : 0;
+    AddNode(textStart, XmlNodeKind::Text, (decoded ? kDecodedBit : 0) | knownLength);
   }
   void AddComment(uint32_t tagStart, bool leadingSpace) {
     AddNode(tagStart, XmlNodeKind::Comment, leadingSpace ? kLeadingSpaceBit : 0);
@@ -80,6 +82,7 @@ class XmlTree {
   struct Node {
     uint32_t position;
     uint32_t info;  // kind, leading-space flag, then the subtree size or the decoded flag
+                    // and the length
   };
   struct Decoded {
     uint32_t position;
@@ -91,6 +94,8 @@ class XmlTree {
   static constexpr uint32_t kLeadingSpaceBit = 1u << 29;
   static constexpr uint32_t kDecodedBit = 1u << 28;
   static constexpr uint32_t kSizeMask = kLeadingSpaceBit - 1;
+  // A text's length + 1, or 0 for one too long to note.
+  static constexpr uint32_t kTextLengthMask = kDecodedBit - 1;
   static constexpr uint32_t kChunkBits = 18;  // 2 MiB of nodes
   static constexpr uint32_t kChunkSize = 1u << kChunkBits;
   static constexpr uint32_t kChunkMask = kChunkSize - 1;

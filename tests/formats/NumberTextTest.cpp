@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <random>
 
 namespace tessaro {
@@ -44,6 +46,31 @@ TEST(NumberTextTest, ParsesLikeTheCLibrary) {
   for (const auto& c : cases) EXPECT_EQ(ParseDouble(c.text), c.value) << c.text;
   EXPECT_EQ(ParseInt(" 250\r"), 250);
   EXPECT_EQ(ParseInt("99999999999"), 0);
+}
+
+// Plain decimals take a quicker way than the library's: every value must be the same, to the
+// last bit, sign of zero included.
+TEST(NumberTextTest, PlainDecimalsParseToTheLibrarysValue) {
+  const auto library = [](const std::string& text) { return std::strtod(text.c_str(), nullptr); };
+  const char* const cases[] = {"-0.0", "0", ".5", "-.5", "7.", "000123.4500", "1.2.3", "12,5",
+                               "999999999999999", "9999999999999999", "0.1234567890123456",
+                               "41.500000e1", "-2.000001Z", "1e5", "-"};
+  for (const char* text : cases) {
+    const double expected = library(text);
+    EXPECT_EQ(std::signbit(ParseDouble(text)), std::signbit(expected)) << text;
+    EXPECT_EQ(ParseDouble(text), expected) << text;
+  }
+  std::mt19937_64 random(11);
+  for (int i = 0; i < 200000; ++i) {
+    std::string text = random() % 2 == 0 ? "-" : "";
+    const auto digits = static_cast<int>(1 + random() % 17);
+    const auto point = static_cast<int>(random() % (digits + 1));
+    for (int d = 0; d < digits; ++d) {
+      if (d == point) text += '.';
+      text += static_cast<char>('0' + random() % 10);
+    }
+    ASSERT_EQ(ParseDouble(text), library(text)) << text;
+  }
 }
 
 }  // namespace
