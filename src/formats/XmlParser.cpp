@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 
 #include "formats/CXXMLFile.h"
+#include "formats/XmlBlock16.h"
 #include "formats/XmlStream.h"
 #include "formats/XmlSourceText.h"
 #include "formats/XmlSyntax.h"
@@ -124,6 +126,16 @@ bool XmlParser::Slide(size_t& position) {
 
 // Looks at every byte once: the text between tags is most of a track file.
 XmlParser::TextRun XmlParser::ScanTextRun(std::string_view text, size_t from) {
+  // Most runs (indentation, a number) end within one block.
+  if (text.size() - from >= XmlBlock16::kSize) {
+    const XmlBlock16 block(text.data() + from);
+    if (const uint32_t tags = block.Equal('<')) {
+      const int end = std::countr_zero(tags);
+      const uint32_t before = (1u << end) - 1;
+      return {from + static_cast<size_t>(end), (block.Spaces() & before) == before,
+              (block.Equal('&') & before) != 0};
+    }
+  }
   constexpr size_t kShortReach = 32;
   size_t i = SkipXmlSpace(text, from);
   if (i < text.size() && text[i] == '<') return {i, true, false};

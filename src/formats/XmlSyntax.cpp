@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <utility>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include "formats/XmlBlock16.h"
 #include "formats/XmlUtf8.h"
 
 namespace tessaro {
@@ -72,21 +70,12 @@ size_t DecodeEntity(std::string_view raw, char* out, size_t& written) {
 }
 
 // First position at or after `from` that holds whitespace or ">"; the text's size when none.
-// Every name of a file is scanned at least twice (parsed, then asked for), so sixteen bytes
-// are looked at a time while sixteen are left.
+// Every name of a file is scanned at least twice (parsed, then asked for).
 size_t FindNameEnd(std::string_view text, size_t from) {
-#if defined(__SSE2__)
-  const __m128i blank = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t'), lineFeed = _mm_set1_epi8('\n'),
-                carriageReturn = _mm_set1_epi8('\r'), close = _mm_set1_epi8('>');
-  for (; text.size() - from >= 16; from += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + from));
-    const __m128i spaces = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, blank), _mm_cmpeq_epi8(bytes, tab)),
-                                        _mm_or_si128(_mm_cmpeq_epi8(bytes, lineFeed),
-                                                     _mm_cmpeq_epi8(bytes, carriageReturn)));
-    const int ends = _mm_movemask_epi8(_mm_or_si128(spaces, _mm_cmpeq_epi8(bytes, close)));
-    if (ends != 0) return from + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(ends)));
+  for (; text.size() - from >= XmlBlock16::kSize; from += XmlBlock16::kSize) {
+    const XmlBlock16 block(text.data() + from);
+    if (const uint32_t ends = block.Spaces() | block.Equal('>')) return from + std::countr_zero(ends);
   }
-#endif
   while (from < text.size() && !IsXmlSpace(text[from]) && text[from] != '>') ++from;
   return from;
 }
