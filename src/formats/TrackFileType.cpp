@@ -1,6 +1,7 @@
 #include "formats/TrackFileType.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "formats/CStdioFileEx.h"
+#include "formats/XmlBlock16.h"
 
 namespace tessaro {
 namespace {
@@ -24,13 +26,29 @@ struct TagsFound {
   bool gpx = false, kml = false, tcx = false;
 };
 
+// `rest` starts with a "<".
+void NoteTag(std::string_view rest, TagsFound& found) {
+  found.gpx = found.gpx || rest.starts_with(kGpxTag);
+  found.kml = found.kml || rest.starts_with(kKmlTag);
+  found.tcx = found.tcx || rest.starts_with(kTcxTag);
+}
+
 // `text` may end inside a tag; the caller carries the last bytes over to the next piece.
+// A KML or TCX file is searched to its end for a GPX tag, and every tenth byte of one is a
+// "<": a block at a time, only a "<" followed by a tag's first letter is looked at (or one
+// at the block's end, whose next byte is in the next block).
 void FindTags(std::string_view text, TagsFound& found) {
-  for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
-    const std::string_view rest = text.substr(at);
-    found.gpx = found.gpx || rest.starts_with(kGpxTag);
-    found.kml = found.kml || rest.starts_with(kKmlTag);
-    found.tcx = found.tcx || rest.starts_with(kTcxTag);
+  constexpr uint32_t kLastInBlock = 1u << (XmlBlock16::kSize - 1);
+  size_t block = 0;
+  for (; text.size() - block >= XmlBlock16::kSize; block += XmlBlock16::kSize) {
+    const XmlBlock16 bytes(text.data() + block);
+    const uint32_t letters = bytes.Equal(kGpxTag[1]) | bytes.Equal(kKmlTag[1]) | bytes.Equal(kTcxTag[1]);
+    for (uint32_t tags = bytes.Equal('<') & (letters >> 1 | kLastInBlock); tags != 0; tags &= tags - 1) {
+      NoteTag(text.substr(block + static_cast<size_t>(std::countr_zero(tags))), found);
+    }
+  }
+  for (size_t at = block; at < text.size(); ++at) {
+    if (text[at] == '<') NoteTag(text.substr(at), found);
   }
 }
 

@@ -59,24 +59,19 @@ bool CTrack::Load(const std::filesystem::path& requested, TrackFileType* detecte
 
 bool CTrack::AssembleTracks(TrackList& list, MarkerList& waypoints) {
   if (list.empty()) return false;
-  for (auto& track : list) {
-    track->Prepare();
-    ComputeStatistics(*track);
-  }
-  // Tracks that continue one another are joined first and measured once afterwards: a
-  // file of many laps would otherwise rebuild the growing track after every join.
-  std::vector<CTrack*> joined;
+  // Tracks that continue one another are joined as read and then prepared and measured
+  // once: a file of many laps would otherwise project every point there and back and
+  // measure it twice, and the joined times are repaired as one sequence.
   CTrack* previous = list.front().get();
   for (auto it = list.begin() + 1; it != list.end();) {
     if (CanJoinTracks(*previous, **it) && previous->AppendPoints(**it)) {
-      if (joined.empty() || joined.back() != previous) joined.push_back(previous);
       it = list.erase(it);
     } else {
       previous = it->get();
       ++it;
     }
   }
-  for (CTrack* track : joined) {
+  for (auto& track : list) {
     track->Prepare();
     ComputeStatistics(*track);
   }
