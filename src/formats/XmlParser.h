@@ -32,8 +32,9 @@ class XmlParser {
 
   // Parses from offset `start` to the end. On an error the tree keeps the parts built so far.
   XmlParseResult Run(size_t start);
-  // True when a streamed run stopped at a part that did not fit in the window; nothing was
-  // closed then, and the run has to be made again with the whole text.
+  // True when a streamed run stopped before the window reached the file's end: at a part
+  // that may be cut short there, or at an error. Nothing was closed then, and the run has to
+  // be made again with the whole text.
   bool Cut() const { return cut_; }
 
  private:
