@@ -84,8 +84,11 @@ void BM_ParseGpxAndReadPoints(benchmark::State& state) {
 // Claims every trkpt and reads nothing of it.
 class PointCounter final : public tessaro::XmlStreamHandler {
  public:
+  bool Claims(std::span<const std::string_view>, std::string_view name) const override {
+    return name == "trkpt";
+  }
   void Begin() override { points = 0; }
-  bool StartElement(std::string_view name, size_t) override { return name == "trkpt"; }
+  void StartElement(std::string_view, size_t) override {}
   void EndElement(size_t) override {}
   void TakeElement(const tessaro::CElement&) override { ++points; }
   size_t points = 0;

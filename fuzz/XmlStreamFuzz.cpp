@@ -14,13 +14,14 @@ using tessaro::CXXMLFile;
 // Claims the children of the top element and reads every part of them back.
 class TouchingHandler final : public tessaro::XmlStreamHandler {
  public:
-  void Begin() override { events = 0; }
-  bool StartElement(std::string_view, size_t depth) override {
-    events += depth == 1 ? 2 : 1;
-    return depth == 2;
+  bool Claims(std::span<const std::string_view> ancestors, std::string_view) const override {
+    return ancestors.size() == 1;
   }
+  void Begin() override { events = 0; }
+  void StartElement(std::string_view, size_t) override { events += 2; }
   void EndElement(size_t) override {}
   void TakeElement(const CElement& element) override {
+    ++events;
     std::vector<CElement> pending{element};
     while (!pending.empty()) {
       const CElement next = pending.back();

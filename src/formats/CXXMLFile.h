@@ -191,7 +191,7 @@ class CElement : public CElementPart {
   friend class CElementPart;
   friend class XmlChildElementIterator;
   friend class CXXMLFile;
-  friend class XmlParser;
+  friend class XmlStreamDispatch;
 };
 
 inline CElement XmlChildElementIterator::operator*() const { return {tree_, node_}; }

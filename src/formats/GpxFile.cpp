@@ -148,33 +148,35 @@ class ContentCollector final : public XmlStreamHandler {
   void Begin() override {
     content_ = {};
     track_.reset();
-    trackDepth_ = segmentDepth_ = 0;
+    trackDepth_ = 0;
     named_ = false;
   }
 
-  bool StartElement(std::string_view name, size_t depth) override {
-    if (trackDepth_ == 0) {
-      if (name == "trk") StartTrack(depth);
-      return name == "wpt";
-    }
-    if (depth == trackDepth_ + 1) {
-      if (name == "trkseg") segmentDepth_ = depth;
-      return name == "name" && !named_;
-    }
-    return segmentDepth_ != 0 && depth == segmentDepth_ + 1 && name == "trkpt";
+  // Points are the trkpts of the trksegs of a trk, with its names; waypoints the wpts
+  // outside any trk. A trk inside a trk is passed over.
+  bool Claims(std::span<const std::string_view> ancestors, std::string_view name) const override {
+    const auto track = std::find(ancestors.begin(), ancestors.end(), "trk");
+    if (track == ancestors.end()) return name == "wpt";
+    const auto inTrack = static_cast<size_t>(ancestors.end() - track) - 1;  // levels below it
+    if (inTrack == 0) return name == "name";
+    return inTrack == 1 && ancestors.back() == "trkseg" && name == "trkpt";
+  }
+
+  void StartElement(std::string_view name, size_t depth) override {
+    if (trackDepth_ == 0 && name == "trk") StartTrack(depth);
   }
 
   void EndElement(size_t depth) override {
-    if (depth == segmentDepth_) segmentDepth_ = 0;
     if (depth == trackDepth_) FinishTrack();
   }
 
   void TakeElement(const CElement& element) override {
-    if (trackDepth_ == 0) {
+    const std::string_view name = element.Name();
+    if (name == "wpt") {
       content_.waypoints.push_back(ReadWaypoint(element, request_.markers));
-    } else if (element.Name() == "name") {
+    } else if (name == "name") {
+      if (track_ != nullptr && !named_) track_->name = CXXMLFile::GetElementText(element);
       named_ = true;
-      if (track_ != nullptr) track_->name = CXXMLFile::GetElementText(element);
     } else if (track_ != nullptr) {
       const PointValues p = ReadPoint(element);
       // Only running out of memory makes it fail, and then the whole load fails.
@@ -208,8 +210,7 @@ class ContentCollector final : public XmlStreamHandler {
   GpxContent& content_;
   std::unique_ptr<CTrack> track_;  // the trk element being read
   size_t trackDepth_ = 0;
-  size_t segmentDepth_ = 0;  // of the trkseg being read, a child of the trk
-  bool named_ = false;       // the trk's first name has been read
+  bool named_ = false;  // the trk's first name has been read
 };
 
 bool CollectContent(const std::filesystem::path& path, const GpxRequest& request,

@@ -1,6 +1,7 @@
 #include "formats/TcxFile.h"
 
 #include <algorithm>
+#include <span>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -86,17 +87,20 @@ class TrackCollector final : public XmlStreamHandler {
     trackDepth_ = 0;
   }
 
-  bool StartElement(std::string_view name, size_t depth) override {
-    const std::string_view localName = XmlLocalName(name);
-    if (track_ == nullptr) {
-      if (localName == "Track") {
-        track_ = std::make_unique<CTrack>(settings_);
-        track_->BeginLoad(path_, fileTime_);
-        trackDepth_ = depth;
-      }
-      return false;
-    }
-    return depth == trackDepth_ + 1 && localName == "Trackpoint";
+  // The Trackpoint children of a Track that lies in no other Track.
+  bool Claims(std::span<const std::string_view> ancestors, std::string_view name) const override {
+    if (ancestors.empty() || XmlLocalName(name) != "Trackpoint") return false;
+    const auto tracks = std::count_if(ancestors.begin(), ancestors.end(), [](std::string_view a) {
+      return XmlLocalName(a) == "Track";
+    });
+    return tracks == 1 && XmlLocalName(ancestors.back()) == "Track";
+  }
+
+  void StartElement(std::string_view name, size_t depth) override {
+    if (track_ != nullptr || XmlLocalName(name) != "Track") return;
+    track_ = std::make_unique<CTrack>(settings_);
+    track_->BeginLoad(path_, fileTime_);
+    trackDepth_ = depth;
   }
 
   // A track of fewer than two points is dropped.
@@ -109,7 +113,7 @@ class TrackCollector final : public XmlStreamHandler {
   void TakeElement(const CElement& trackpoint) override {
     const PointValues p = ReadTrackpoint(trackpoint);
     // Points without a position carry only time and sensor values.
-    if (p.latitude == 0 && p.longitude == 0) return;
+    if (track_ == nullptr || (p.latitude == 0 && p.longitude == 0)) return;
     // Only running out of memory makes it fail, and then the whole load fails.
     if (!track_->AddPoint(p.latitude, p.longitude, p.altitude, p.time, 0, p.heartRate, p.cadence)) {
       throw std::bad_alloc();

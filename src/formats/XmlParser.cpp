@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cstring>
 
-#include "formats/CXXMLFile.h"
 #include "formats/XmlBlock16.h"
 #include "formats/XmlStream.h"
 #include "formats/XmlSourceText.h"
@@ -73,10 +72,12 @@ size_t CountLineFeeds(std::string_view text) {
 XmlParser::XmlParser(XmlTree& tree, std::vector<std::string>& messages)
     : tree_(tree), messages_(messages), text_(tree.Source()), open_{{XmlTree::kRoot, XmlTree::kRootName}} {}
 
-XmlParser::XmlParser(XmlTree& tree, std::vector<std::string>& messages, XmlStreamHandler& handler,
+XmlParser::XmlParser(XmlTree& tree, std::vector<std::string>& messages,
+                     const XmlStreamHandler& claims, XmlStreamEvents& events,
                      XmlTextWindow* window, const XmlStreamWindow* sizes)
     : XmlParser(tree, messages) {
-  handler_ = &handler;
+  claims_ = &claims;
+  events_ = &events;
   window_ = window;
   sizes_ = sizes;
 }
@@ -259,8 +260,8 @@ bool XmlParser::TakeEndTag(size_t tagStart, size_t& position) {
     const std::string_view current = open_.back().name;
     const size_t nameEnd = nameStart + current.size();
     if (nameEnd < text_.size() && text_[nameEnd] == '>' && text_.substr(nameStart, current.size()) == current) {
-      CloseCurrent();
       position = nameEnd + 1;
+      CloseCurrent(position);
       return true;
     }
   }
@@ -269,8 +270,8 @@ bool XmlParser::TakeEndTag(size_t tagStart, size_t& position) {
   if (open_.empty()) return Fail(tagStart, kClosingWithoutTag);
   const std::string_view name = TrimXmlSpace(text_.substr(nameStart, closeOffset - nameStart));
   if (name != open_.back().name) return Fail(tagStart, kClosingDiffers);
-  CloseCurrent();
   position = closeOffset + 1;
+  CloseCurrent(position);
   return true;
 }
 
@@ -289,8 +290,10 @@ bool XmlParser::TakeStartTag(size_t tagStart, bool leadingSpace, size_t& positio
 // cleared tree) or only told of, its name kept apart from the text that will be dropped.
 XmlParser::OpenElement XmlParser::Open(size_t tagStart, bool leadingSpace, std::string_view name) {
   if (!Building()) {
-    if (!handler_->StartElement(name, open_.size())) {
+    if (!claims_->Claims(outerPath_, name)) {
+      events_->Start(name, open_.size());
       outerNames_.emplace_back(name);
+      outerPath_.push_back(outerNames_.back());
       return {kUnbuilt, outerNames_.back()};
     }
     tree_.Clear();
@@ -311,12 +314,12 @@ bool XmlParser::ReadAttributes(size_t afterName, std::string_view name, size_t& 
         }
         continue;
       case XmlTagStep::Open:
-        if (IsEmptyElement(name)) CloseCurrent();
         position = scanner.Position();
+        if (IsEmptyElement(name)) CloseCurrent(position);
         return true;
       case XmlTagStep::Closed:
-        CloseCurrent();
         position = scanner.Position();
+        CloseCurrent(position);
         return true;
       case XmlTagStep::EndOfText:
         return Fail(text_.size(), kUnexpectedEnd);
@@ -340,25 +343,26 @@ bool XmlParser::HasRoom(size_t offset) {
   return !tree_.IsFull() || Fail(offset, kTooManyParts);
 }
 
-void XmlParser::CloseCurrent() {
+void XmlParser::CloseCurrent(size_t end) {
   const uint32_t node = open_.back().node;
   open_.pop_back();
   if (node == kUnbuilt) {
+    outerPath_.pop_back();
     outerNames_.pop_back();
-    handler_->EndElement(open_.size());
+    events_->End(open_.size());
     return;
   }
   tree_.CloseElement(node);
   if (open_.size() == claim_) {
     claim_ = kNoClaim;
     tree_.CloseElement(XmlTree::kRoot);
-    handler_->TakeElement(CElement(&tree_, node));
+    events_->Take(tree_, node, end);
   }
 }
 
 // Elements still open at the end are closed without a word: a track cut short still loads.
 void XmlParser::CloseAll() {
-  while (!open_.empty()) CloseCurrent();
+  while (!open_.empty()) CloseCurrent(text_.size());
   tree_.CloseElement(XmlTree::kRoot);
 }
 

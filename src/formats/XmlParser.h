@@ -21,14 +21,28 @@ class XmlStreamHandler;
 class XmlTextWindow;
 struct XmlStreamWindow;
 
+// Where a streaming parser sends what it finds, in document order.
+class XmlStreamEvents {
+ public:
+  virtual void Start(std::string_view name, size_t depth) = 0;
+  virtual void End(size_t depth) = 0;
+  // A claimed element, complete in `tree`, its text from its "<" up to offset `end` of the
+  // tree's source; the tree is cleared for the next one afterwards.
+  virtual void Take(const XmlTree& tree, uint32_t element, size_t end) = 0;
+
+ protected:
+  ~XmlStreamEvents() = default;
+};
+
 class XmlParser {
  public:
   // Builds the whole tree of the tree's source.
   XmlParser(XmlTree& tree, std::vector<std::string>& messages);
-  // Streams to `handler`: the text is the tree's source, or comes through `window` (whose
-  // current text the tree's source must be) as `sizes` say.
-  XmlParser(XmlTree& tree, std::vector<std::string>& messages, XmlStreamHandler& handler,
-            XmlTextWindow* window, const XmlStreamWindow* sizes);
+  // Streams: `claims` says which elements to build, `events` hears of everything. The text is
+  // the tree's source, or comes through `window` (whose current text the tree's source must
+  // be) as `sizes` say.
+  XmlParser(XmlTree& tree, std::vector<std::string>& messages, const XmlStreamHandler& claims,
+            XmlStreamEvents& events, XmlTextWindow* window, const XmlStreamWindow* sizes);
 
   // Parses from offset `start` to the end. On an error the tree keeps the parts built so far.
   XmlParseResult Run(size_t start);
@@ -56,7 +70,7 @@ class XmlParser {
 
   bool HasTextAt(size_t& position);
   bool Slide(size_t& position);
-  bool Building() const { return handler_ == nullptr || claim_ != kNoClaim; }
+  bool Building() const { return claims_ == nullptr || claim_ != kNoClaim; }
   OpenElement Open(size_t tagStart, bool leadingSpace, std::string_view name);
   bool Step(size_t& position);
   Construct Classify(size_t tagStart) const;
@@ -70,7 +84,8 @@ class XmlParser {
   // Messages are rare: kept out of line so that the hot paths stay small.
   [[gnu::cold]] bool FailAfterSpace(size_t tagStart, bool leadingSpace, std::string_view text);
   bool HasRoom(size_t offset);
-  void CloseCurrent();
+  // `end`: the offset just after what closes it.
+  void CloseCurrent(size_t end);
   void CloseAll();
   uint32_t Offset(std::string_view part) const;
 
@@ -81,12 +96,14 @@ class XmlParser {
 
   XmlTree& tree_;
   std::vector<std::string>& messages_;
-  XmlStreamHandler* handler_ = nullptr;
+  const XmlStreamHandler* claims_ = nullptr;
+  XmlStreamEvents* events_ = nullptr;
   XmlTextWindow* window_ = nullptr;
   const XmlStreamWindow* sizes_ = nullptr;
   std::string_view text_;
   std::vector<OpenElement> open_;  // the current element last; empty once the root has closed
   std::deque<std::string> outerNames_;  // of the unbuilt open elements, in order
+  std::vector<std::string_view> outerPath_;  // views of outerNames_
   size_t claim_ = kNoClaim;             // index in open_ of the element being built to hand over
   size_t claimStart_ = 0;               // its "<"
   XmlParseResult result_;

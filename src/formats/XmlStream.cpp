@@ -1,6 +1,14 @@
 #include "formats/XmlStream.h"
 
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <mutex>
 #include <new>
+#include <optional>
+#include <thread>
 
 #include "formats/XmlParser.h"
 #include "formats/XmlSourceText.h"
@@ -8,37 +16,241 @@
 #include "formats/XmlTree.h"
 
 namespace tessaro {
+
+// Hands the parser's findings to the handler; the one place that makes elements of trees.
+class XmlStreamDispatch {
+ public:
+  static void Take(XmlStreamHandler& handler, const XmlTree& tree, uint32_t element) {
+    handler.TakeElement(CElement(&tree, element));
+  }
+};
+
 namespace {
 
-// Through the window; nullopt when the text must be read whole instead.
+// Straight to the handler, on the parser's own thread.
+class DirectEvents final : public XmlStreamEvents {
+ public:
+  explicit DirectEvents(XmlStreamHandler& handler) : handler_(handler) {}
+  void Start(std::string_view name, size_t depth) override { handler_.StartElement(name, depth); }
+  void End(size_t depth) override { handler_.EndElement(depth); }
+  void Take(const XmlTree& tree, uint32_t element, size_t) override {
+    XmlStreamDispatch::Take(handler_, tree, element);
+  }
+
+ private:
+  XmlStreamHandler& handler_;
+};
+
+// What the parser found in a stretch of the file, copied out of the window: the names of
+// the elements that opened and the claimed elements' text, their trees, and the events in
+// order.
+struct EventBatch {
+  enum class Kind : uint8_t { Start, End, Take };
+  struct Event {
+    Kind kind;
+    uint32_t depth;  // Start, End
+    uint32_t at;     // Start: the name's offset in text; Take: the element's node
+    uint32_t length; // Start: the name's length
+  };
+
+  // Enough to make handing a batch over cheap beside filling it.
+  static constexpr size_t kFullText = size_t{1} << 20;
+  static constexpr size_t kFullEvents = size_t{1} << 14;
+
+  bool IsFull() const { return text.size() >= kFullText || events.size() >= kFullEvents; }
+  void Clear() {
+    text.clear();
+    tree.Clear();
+    events.clear();
+  }
+  void Replay(XmlStreamHandler& handler) {
+    tree.SetSource(text);
+    for (const Event& event : events) {
+      switch (event.kind) {
+        case Kind::Start:
+          handler.StartElement(std::string_view(text).substr(event.at, event.length), event.depth);
+          break;
+        case Kind::End:
+          handler.EndElement(event.depth);
+          break;
+        case Kind::Take:
+          XmlStreamDispatch::Take(handler, tree, event.at);
+          break;
+      }
+    }
+  }
+
+  std::string text;
+  XmlTree tree;
+  std::vector<Event> events;
+};
+
+// Batches going from the parser's thread to the handler's, and back empty to be filled again.
+// Either side may stop the other: the parser when it is done or failed, the handler when it
+// failed.
+class BatchQueue {
+ public:
+  static constexpr size_t kBatches = 4;
+
+  BatchQueue() {
+    for (size_t i = 0; i < kBatches; ++i) empty_.push_back(std::make_unique<EventBatch>());
+  }
+
+  // Parser side: an empty batch to fill; null once the handler has stopped.
+  std::unique_ptr<EventBatch> TakeEmpty() { return Take(empty_); }
+  void PutFull(std::unique_ptr<EventBatch> batch) { Put(full_, std::move(batch)); }
+  // The parser is done (with `error` when it failed): nothing more will come.
+  void Finish(std::exception_ptr error = nullptr) {
+    std::lock_guard lock(mutex_);
+    finished_ = true;
+    error_ = error;
+    changed_.notify_all();
+  }
+
+  // Handler side: the next full batch; null when there are no more.
+  std::unique_ptr<EventBatch> TakeFull() { return Take(full_); }
+  void PutEmpty(std::unique_ptr<EventBatch> batch) {
+    batch->Clear();
+    Put(empty_, std::move(batch));
+  }
+  void Stop() {
+    std::lock_guard lock(mutex_);
+    stopped_ = true;
+    changed_.notify_all();
+  }
+  std::exception_ptr Error() const { return error_; }
+
+ private:
+  using Batches = std::deque<std::unique_ptr<EventBatch>>;
+
+  std::unique_ptr<EventBatch> Take(Batches& from) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return !from.empty() || stopped_ || (finished_ && &from == &full_); });
+    if (from.empty() || stopped_) return nullptr;
+    auto batch = std::move(from.front());
+    from.pop_front();
+    return batch;
+  }
+  void Put(Batches& to, std::unique_ptr<EventBatch> batch) {
+    std::lock_guard lock(mutex_);
+    to.push_back(std::move(batch));
+    changed_.notify_all();
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  Batches empty_, full_;
+  bool finished_ = false, stopped_ = false;
+  std::exception_ptr error_;
+};
+
+// Thrown on the parser's thread to unwind it once the handler has stopped.
+struct HandlerStopped {};
+
+// Fills batches on the parser's thread.
+class BatchedEvents final : public XmlStreamEvents {
+ public:
+  explicit BatchedEvents(BatchQueue& queue) : queue_(queue) {}
+
+  void Start(std::string_view name, size_t depth) override {
+    Add({EventBatch::Kind::Start, static_cast<uint32_t>(depth), Append(name),
+         static_cast<uint32_t>(name.size())});
+  }
+  void End(size_t depth) override { Add({EventBatch::Kind::End, static_cast<uint32_t>(depth), 0, 0}); }
+  void Take(const XmlTree& tree, uint32_t element, size_t end) override {
+    const size_t begin = tree.Position(element);
+    const uint32_t at = Append(tree.Source().substr(begin, end - begin));
+    const uint32_t node = batch_->tree.AppendSubtree(tree, element, static_cast<int64_t>(at) - static_cast<int64_t>(begin));
+    Add({EventBatch::Kind::Take, 0, node, 0});
+  }
+  // Hands over what is left.
+  void Flush() {
+    if (batch_ != nullptr && !batch_->events.empty()) queue_.PutFull(std::move(batch_));
+  }
+
+ private:
+  EventBatch& Current() {
+    if (batch_ == nullptr) {
+      batch_ = queue_.TakeEmpty();
+      if (batch_ == nullptr) throw HandlerStopped{};
+    }
+    return *batch_;
+  }
+  uint32_t Append(std::string_view bytes) {
+    EventBatch& batch = Current();
+    const auto at = static_cast<uint32_t>(batch.text.size());
+    batch.text.append(bytes);
+    return at;
+  }
+  void Add(const EventBatch::Event& event) {
+    Current().events.push_back(event);
+    if (batch_->IsFull()) queue_.PutFull(std::move(batch_));
+  }
+
+  BatchQueue& queue_;
+  std::unique_ptr<EventBatch> batch_;
+};
+
+// Through the window, the parser on a thread of its own; nullopt when the text must be read
+// whole instead.
 std::optional<XmlParseResult> StreamThroughWindow(const std::filesystem::path& path,
                                                   XmlStreamHandler& handler,
                                                   std::vector<std::string>& messages,
-                                                  const XmlStreamWindow& sizes, XmlTree& tree) {
+                                                  const XmlStreamWindow& sizes) {
   XmlTextWindow window(path);
   if (!window.IsOpen()) return FailXmlParse(messages, kXmlFileNotFound);
   if (!window.Advance(0, sizes.margin, sizes.block)) return FailXmlParse(messages, kXmlFileNotFound);
   const std::string_view head = window.Text().substr(0, XmlSourceText::kDeclarationReach);
   if (XmlSourceText::NeedsConversion(head)) return std::nullopt;
   handler.Begin();
-  tree.Reset(window.Text());
-  XmlParser parser(tree, messages, handler, &window, &sizes);
-  const XmlParseResult result = parser.Run(XmlSourceText::StartOf(head));
-  if (!parser.Cut()) return result;
+  XmlParseResult result;
+  bool cut = false;
+  BatchQueue queue;
+  std::thread parsing([&] {
+    try {
+      XmlTree tree;
+      tree.Reset(window.Text());
+      BatchedEvents events(queue);
+      XmlParser parser(tree, messages, handler, events, &window, &sizes);
+      result = parser.Run(XmlSourceText::StartOf(head));
+      cut = parser.Cut();
+      events.Flush();
+      queue.Finish();
+    } catch (const HandlerStopped&) {
+      queue.Finish();
+    } catch (...) {
+      queue.Finish(std::current_exception());
+    }
+  });
+  try {
+    while (auto batch = queue.TakeFull()) {
+      batch->Replay(handler);
+      queue.PutEmpty(std::move(batch));
+    }
+  } catch (...) {
+    queue.Stop();
+    parsing.join();
+    throw;
+  }
+  parsing.join();
+  if (queue.Error()) std::rethrow_exception(queue.Error());
+  if (!cut) return result;
   messages.clear();
   return std::nullopt;
 }
 
 XmlParseResult StreamWholeText(const std::filesystem::path& path, XmlStreamHandler& handler,
-                               std::vector<std::string>& messages, XmlTree& tree) {
+                               std::vector<std::string>& messages) {
   XmlSourceText source;
   const XmlSourceStatus status = source.Load(path);
   if (status != XmlSourceStatus::Loaded) {
     return FailXmlParse(messages, status == XmlSourceStatus::TooLarge ? kXmlFileTooLarge : kXmlFileNotFound);
   }
   handler.Begin();
+  XmlTree tree;
   tree.Reset(source.Text());
-  return XmlParser(tree, messages, handler, nullptr, nullptr).Run(source.Start());
+  DirectEvents events(handler);
+  return XmlParser(tree, messages, handler, events, nullptr, nullptr).Run(source.Start());
 }
 
 }  // namespace
@@ -47,10 +259,10 @@ XmlParseResult StreamXmlFile(const std::filesystem::path& path, XmlStreamHandler
                              std::vector<std::string>& messages, XmlStreamWindow window) {
   messages.clear();
   try {
-    XmlTree tree;
-    if (auto streamed = StreamThroughWindow(path, handler, messages, window, tree)) return *streamed;
-    return StreamWholeText(path, handler, messages, tree);
+    if (auto streamed = StreamThroughWindow(path, handler, messages, window)) return *streamed;
+    return StreamWholeText(path, handler, messages);
   } catch (const std::bad_alloc&) {
+    messages.clear();
     return FailXmlParse(messages, kXmlOutOfMemory);
   }
 }

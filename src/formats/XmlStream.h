@@ -2,13 +2,15 @@
 // Reads an XML file front to back without keeping it: the handler is told of every element
 // as it opens and closes, and the elements it claims are built whole, handed over as small
 // trees of their own and forgotten. A track reader claims its points, so a file of millions
-// of them is read in a few megabytes besides the track itself.
+// of them is read in a few megabytes besides the track itself. The file is parsed on a
+// second thread while the handler takes what came before.
 //
 // The parts are those of CXXMLFile (same forgiving rules, same messages, same elements in
 // the same order), so a handler sees what a walk over CXXMLFile's tree would see.
 
 #include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,14 +22,18 @@ namespace tessaro {
 
 class XmlStreamHandler {
  public:
+  // Whether the element `name` is claimed: built with everything in it and handed to
+  // TakeElement when it closes, nothing inside it told to StartElement or EndElement.
+  // `ancestors` are the names of the elements it lies in, the document's top element first
+  // (empty for the top element itself). Asked on the thread that reads the file, while the
+  // other calls come in order on the caller's: it must depend on its arguments alone.
+  virtual bool Claims(std::span<const std::string_view> ancestors, std::string_view name) const = 0;
   // A pass over the file begins. A file is passed over twice when a part of it (a text, a
   // tag, a comment) is too long for the window: everything said before is to be forgotten.
   virtual void Begin() = 0;
-  // An element opens outside any claimed one; `depth` is 1 for the document's top element.
-  // True claims it: it is built with everything in it and handed to TakeElement when it
-  // closes, and nothing inside it is told to StartElement or EndElement.
-  virtual bool StartElement(std::string_view name, size_t depth) = 0;
-  // The element of that depth that StartElement did not claim closes.
+  // An element that is not claimed opens; `depth` is 1 for the document's top element.
+  virtual void StartElement(std::string_view name, size_t depth) = 0;
+  // The unclaimed element of that depth closes.
   virtual void EndElement(size_t depth) = 0;
   // A claimed element, complete; it and every view it gives are valid only during the call.
   virtual void TakeElement(const CElement& element) = 0;

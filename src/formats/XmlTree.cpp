@@ -45,6 +45,28 @@ void XmlTree::Clear() {
   AddNode(0, XmlNodeKind::Element, 1);
 }
 
+uint32_t XmlTree::AppendSubtree(const XmlTree& other, uint32_t node, int64_t shift) {
+  const uint32_t copy = count_;
+  const uint32_t end = other.SubtreeEnd(node);
+  auto moved = [shift](uint32_t position) { return static_cast<uint32_t>(position + shift); };
+  for (uint32_t part = node; part < end; ++part) {
+    const Node& original = other.At(part);
+    const uint32_t info = original.info;
+    AddNode(moved(original.position), static_cast<XmlNodeKind>(info >> kKindShift), info & ~(3u << kKindShift));
+  }
+  const uint32_t first = other.At(node).position, last = end < other.count_ ? other.At(end).position : UINT32_MAX;
+  for (const Decoded& decoded : other.decoded_) {
+    if (decoded.position < first || decoded.position >= last) continue;
+    char* out = ReserveArena(decoded.length);
+    std::memcpy(out, decoded.data, decoded.length);
+    arenaFree_ += decoded.length;
+    arenaRoom_ -= decoded.length;
+    decoded_.push_back({moved(decoded.position), decoded.length, out});
+  }
+  CloseElement(kRoot);
+  return copy;
+}
+
 void XmlTree::Rebase(std::string_view source, uint32_t shift) {
   source_ = source;
   for (uint32_t node = kRoot + 1; node < count_; ++node) At(node).position -= shift;

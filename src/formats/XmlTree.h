@@ -31,6 +31,11 @@ class XmlTree {
   // Drops every part but an empty root and keeps the storage, for the next subtree of a
   // streamed file.
   void Clear();
+  // Appends a copy of the subtree of `node` in `other` as the last child of the root, its
+  // positions moved by `shift` (its text is copied elsewhere by the caller); returns the copy.
+  uint32_t AppendSubtree(const XmlTree& other, uint32_t node, int64_t shift);
+  // Takes `source` as the text without moving any part.
+  void SetSource(std::string_view source) { source_ = source; }
   // The text has lost its first `shift` bytes and is now `source`: every part moves with it.
   // No part may start in the lost bytes.
   void Rebase(std::string_view source, uint32_t shift);
@@ -64,6 +69,8 @@ class XmlTree {
 
   // Reading.
   XmlNodeKind Kind(uint32_t node) const { return static_cast<XmlNodeKind>(At(node).info >> kKindShift); }
+  // Where the part starts in the source: an element's or comment's "<", a text's first byte.
+  uint32_t Position(uint32_t node) const { return At(node).position; }
   bool HasLeadingSpace(uint32_t node) const { return (At(node).info & kLeadingSpaceBit) != 0; }
   // One past the last node of the subtree of `node`: its next sibling when it has one.
   uint32_t SubtreeEnd(uint32_t node) const {

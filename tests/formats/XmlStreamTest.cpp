@@ -23,14 +23,15 @@ class RecordingHandler final : public XmlStreamHandler {
  public:
   explicit RecordingHandler(ClaimRule claims) : claims_(std::move(claims)) {}
 
+  bool Claims(std::span<const std::string_view> ancestors, std::string_view) const override {
+    return claims_(ancestors.size() + 1);
+  }
   void Begin() override {
     ++passes;
     events.clear();
   }
-  bool StartElement(std::string_view name, size_t depth) override {
-    if (claims_(depth)) return true;
+  void StartElement(std::string_view name, size_t depth) override {
     events.push_back("start " + std::string(name) + " " + std::to_string(depth));
-    return false;
   }
   void EndElement(size_t depth) override { events.push_back("end " + std::to_string(depth)); }
   void TakeElement(const CElement& element) override { events.push_back("take " + Dump(element)); }
