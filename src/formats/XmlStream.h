@@ -29,7 +29,8 @@ class XmlStreamHandler {
   // other calls come in order on the caller's: it must depend on its arguments alone.
   virtual bool Claims(std::span<const std::string_view> ancestors, std::string_view name) const = 0;
   // A pass over the file begins. A file is passed over twice when a part of it (a text, a
-  // tag, a comment) is too long for the window: everything said before is to be forgotten.
+  // tag, a comment) is too long for the window, or an error comes before the window's end:
+  // everything said before is to be forgotten.
   virtual void Begin() = 0;
   // An element that is not claimed opens; `depth` is 1 for the document's top element.
   virtual void StartElement(std::string_view name, size_t depth) = 0;
