@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "formats/GpxFile.h"
+#include "formats/TrackLoader.h"
 #include "model/CTrack.h"
 
 namespace {
@@ -25,7 +26,7 @@ std::filesystem::path BenchTrack() {
 // Loads the bench track into `track`; false (the benchmark skipped) when it is missing.
 bool LoadBenchTrack(benchmark::State& state, tessaro::CTrack& track) {
   const std::filesystem::path path = BenchTrack();
-  if (track.Load(path)) return true;
+  if (LoadTrack(track, path)) return true;
   state.SkipWithError(
       ("cannot load " + path.string() + ": generate it with make_track.py").c_str());
   return false;

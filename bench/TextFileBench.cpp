@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "formats/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "formats/CStdioFileEx.h"
 
 namespace {

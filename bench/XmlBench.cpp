@@ -15,8 +15,8 @@
 #include <optional>
 #include <string>
 
-#include "formats/CXXMLFile.h"
-#include "formats/XmlStream.h"
+#include "formats/xml/CXXMLFile.h"
+#include "formats/xml/XmlStream.h"
 
 namespace {
 

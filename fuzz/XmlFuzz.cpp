@@ -1,5 +1,5 @@
 #include "FuzzInput.h"
-#include "formats/CXXMLFile.h"
+#include "formats/xml/CXXMLFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   tessaro::CXXMLFile xml(tessaro::fuzz::WriteInput(data, size, "xml"));

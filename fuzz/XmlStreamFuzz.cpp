@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "FuzzInput.h"
-#include "formats/CXXMLFile.h"
-#include "formats/XmlStream.h"
+#include "formats/xml/CXXMLFile.h"
+#include "formats/xml/XmlStream.h"
 
 namespace {
 

@@ -1,9 +1,11 @@
 #include "app/CommandLine.h"
 
 #include "app/StatsReport.h"
+#include "formats/TrackLoader.h"
 #include "formats/TrackWriter.h"
 #include "model/CTrack.h"
 #include "model/UserMessages.h"
+#include "settings/SettingsStore.h"
 
 namespace tessaro {
 namespace {
@@ -21,9 +23,10 @@ constexpr const char* kUsage =
 
 int PrintStats(const std::vector<std::filesystem::path>& files, std::ostream& out) {
   bool allLoaded = true;
+  const AnalysisSettings settings = AnalysisSettings::Read(SettingsStore::User());
   for (const auto& file : files) {
     bool ok = false;
-    out << StatsReport(file, ok) << '\n';
+    out << StatsReport(file, settings, ok) << '\n';
     allLoaded = allLoaded && ok;
   }
   return allLoaded ? 0 : kExitFailure;
@@ -45,8 +48,8 @@ int Convert(const CPersonalCommandLine& line, const CommandLineServices& service
     ReportMessage(kUnknownTypeMessage);
     return kExitFailure;
   }
-  CTrack track;
-  if (!track.Load(line.input)) {
+  CTrack track{AnalysisSettings::Read(SettingsStore::User())};
+  if (!LoadTrack(track, line.input)) {
     ReportMessage(kCannotOpenMessage);
     return kExitFailure;
   }

@@ -1,6 +1,7 @@
 #include "app/StatsReport.h"
 
 #include "app/JsonWriter.h"
+#include "formats/TrackLoader.h"
 #include "model/CTrack.h"
 #include "settings/StringTable.h"
 
@@ -71,10 +72,11 @@ void WriteTrack(JsonWriter& json, const CTrack& track, TrackFileType type) {
 
 }  // namespace
 
-std::string StatsReport(const std::filesystem::path& path, bool& ok) {
-  CTrack track;
+std::string StatsReport(const std::filesystem::path& path, const AnalysisSettings& settings,
+                        bool& ok) {
+  CTrack track{settings};
   TrackFileType type = TrackFileType::kUnknown;
-  ok = track.Load(path, &type);
+  ok = LoadTrack(track, path, &type);
   JsonWriter json;
   json.BeginObject().Field("path", path.string());
   if (ok) {

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <system_error>
 
-#include "formats/AtomicFile.h"
+#include "base/AtomicFile.h"
 
 namespace tessaro {
 namespace {

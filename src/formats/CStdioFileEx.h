@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "formats/CodePage.h"
+#include "base/CodePage.h"
 
 namespace tessaro {
 

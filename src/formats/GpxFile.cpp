@@ -12,15 +12,15 @@
 
 #include "formats/CStdioFileEx.h"
 #include "formats/ChunkedText.h"
-#include "formats/CXXMLFile.h"
-#include "formats/DateTimeText.h"
-#include "formats/FileTime.h"
-#include "formats/NumberText.h"
+#include "formats/xml/CXXMLFile.h"
+#include "base/DateTimeText.h"
+#include "base/FileTime.h"
+#include "base/NumberText.h"
 #include "formats/TrackPieces.h"
 #include "formats/TrackWriting.h"
-#include "formats/XmlEscape.h"
-#include "formats/XmlFileEnd.h"
-#include "formats/XmlStream.h"
+#include "formats/xml/XmlEscape.h"
+#include "formats/xml/XmlFileEnd.h"
+#include "formats/xml/XmlStream.h"
 #include "model/Geodesy.h"
 
 namespace tessaro {

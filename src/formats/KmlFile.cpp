@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "formats/CStdioFileEx.h"
-#include "formats/CXXMLFile.h"
+#include "formats/xml/CXXMLFile.h"
 #include "formats/ChunkedText.h"
-#include "formats/FileTime.h"
-#include "formats/NumberText.h"
+#include "base/FileTime.h"
+#include "base/NumberText.h"
 #include "formats/TrackPieces.h"
 #include "formats/TrackWriting.h"
-#include "formats/XmlEscape.h"
-#include "formats/XmlFileEnd.h"
+#include "formats/xml/XmlEscape.h"
+#include "formats/xml/XmlFileEnd.h"
 #include "model/Geodesy.h"
 
 namespace tessaro {

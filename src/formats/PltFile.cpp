@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "formats/CStdioFileEx.h"
-#include "formats/FileTime.h"
-#include "formats/NumberText.h"
+#include "base/FileTime.h"
+#include "base/NumberText.h"
 #include "formats/TrackPieces.h"
 #include "formats/TrackWriting.h"
 #include "model/CTrack.h"

@@ -10,17 +10,17 @@
 #include <vector>
 
 #include "formats/CStdioFileEx.h"
-#include "formats/CXXMLFile.h"
+#include "formats/xml/CXXMLFile.h"
 #include "formats/ChunkedText.h"
-#include "formats/DateTimeText.h"
-#include "formats/FileTime.h"
-#include "formats/NumberText.h"
+#include "base/DateTimeText.h"
+#include "base/FileTime.h"
+#include "base/NumberText.h"
 #include "formats/TrackPieces.h"
 #include "formats/TrackWriting.h"
-#include "formats/XmlEscape.h"
-#include "formats/XmlFileEnd.h"
-#include "formats/XmlStream.h"
-#include "formats/XmlSyntax.h"
+#include "formats/xml/XmlEscape.h"
+#include "formats/xml/XmlFileEnd.h"
+#include "formats/xml/XmlStream.h"
+#include "formats/xml/XmlSyntax.h"
 #include "model/Geodesy.h"
 
 namespace tessaro {

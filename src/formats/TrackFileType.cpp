@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "formats/CStdioFileEx.h"
-#include "formats/XmlBlock16.h"
+#include "formats/xml/XmlBlock16.h"
 
 namespace tessaro {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "formats/NumberText.h"
+#include "base/NumberText.h"
 
 namespace tessaro {
 

@@ -10,9 +10,9 @@
 
 #include "formats/CStdioFileEx.h"
 #include "formats/ChunkedText.h"
-#include "formats/DateTimeText.h"
-#include "formats/FileTime.h"
-#include "formats/NumberText.h"
+#include "base/DateTimeText.h"
+#include "base/FileTime.h"
+#include "base/NumberText.h"
 #include "formats/TrackPieces.h"
 #include "formats/TrackWriting.h"
 #include "model/CTrack.h"

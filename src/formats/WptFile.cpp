@@ -8,7 +8,7 @@
 
 #include "formats/CStdioFileEx.h"
 #include "formats/GpxFile.h"
-#include "formats/NumberText.h"
+#include "base/NumberText.h"
 #include "formats/TrkFile.h"
 #include "model/CTrack.h"
 #include "model/Geodesy.h"

@@ -10,7 +10,6 @@
 #include "model/Statistics.h"
 #include "model/TimeRepair.h"
 #include "model/UserMessages.h"
-#include "settings/SettingsStore.h"
 
 namespace tessaro {
 namespace {
@@ -70,8 +69,6 @@ void AppendAll(std::vector<T>& to, const std::vector<T>& from) {
 }
 
 }  // namespace
-
-CTrack::CTrack() : CTrack(AnalysisSettings::Read(SettingsStore::User())) {}
 
 CTrack::CTrack(const AnalysisSettings& s) : settings(s) {}
 

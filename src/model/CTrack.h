@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/TrackFileType.h"
+#include "base/DayNumber.h"
 #include "model/AnalysisSettings.h"
 #include "model/CFotos.h"
 #include "model/TrackStatistics.h"
@@ -18,9 +18,6 @@
 
 namespace tessaro {
 
-// Day numbers: days since 1899-12-30 00:00 UTC, time of day as the fraction.
-inline constexpr double kUnixEpochDay = 25569.0;
-inline constexpr double kSecondsPerDay = 86400.0;
 // Readers pass this for a missing altitude or time.
 inline constexpr double kMissingValue = -9000.0;
 inline constexpr double kFeetPerMetre = 3.2808399;
@@ -58,8 +55,8 @@ using MarkerList = std::vector<std::unique_ptr<CFotos>>;
 
 class CTrack {
  public:
-  // Reads the analysis settings from the user's settings store.
-  CTrack();
+  // The analysis settings are read once by whoever creates tracks (the document, the
+  // command line) and handed in, so that a track never reads files of its own.
   explicit CTrack(const AnalysisSettings& settings);
   CTrack(const CTrack&) = delete;
   CTrack& operator=(const CTrack&) = delete;
@@ -86,11 +83,7 @@ class CTrack {
   // As CopyFrom, but the points are moved: `source` is left without points and markers.
   void TakeFrom(CTrack& source);
 
-  // --- Loading (the format readers) ---
-  // Loads any of the five formats, detected from the content; false (track empty) on any
-  // failure. Reports nothing: the caller tells the user.
-  // `detected`, when given, receives the format the content was recognised as.
-  bool Load(const std::filesystem::path& path, TrackFileType* detected = nullptr);
+  // --- Assembling (the end of the XML readers) ---
   // The common end of the XML readers: prepares the tracks of `list`, joins those that
   // continue one another, moves the first into this track (TakeFrom: it stays in the list,
   // emptied, so that the further tracks keep their places from 1) and places `waypoints` on
@@ -150,9 +143,5 @@ class CTrack {
 // (`MaximaDistanciaWpt`) of where `previous` ends, measured on the plane of `previous`'s
 // last point after bringing `current` onto its datum.
 bool CanJoinTracks(const CTrack& previous, const CTrack& current);
-
-// Days since 1899-12-30 from Unix seconds and back.
-inline double DayFromUnix(double seconds) { return seconds / kSecondsPerDay + kUnixEpochDay; }
-inline double UnixFromDay(double day) { return (day - kUnixEpochDay) * kSecondsPerDay; }
 
 }  // namespace tessaro

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "formats/AtomicFile.h"
-#include "formats/NumberText.h"
+#include "base/AtomicFile.h"
+#include "base/NumberText.h"
 
 namespace tessaro {
 namespace {

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <system_error>
 
-#include "formats/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "settings/HexText.h"
-#include "formats/NumberText.h"
+#include "base/NumberText.h"
 #include "settings/StringTable.h"
 
 namespace tessaro {

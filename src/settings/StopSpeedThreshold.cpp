@@ -1,6 +1,6 @@
 #include "settings/StopSpeedThreshold.h"
 
-#include "formats/NumberText.h"
+#include "base/NumberText.h"
 
 namespace tessaro {
 namespace {

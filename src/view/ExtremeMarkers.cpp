@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "formats/NumberText.h"
+#include "base/NumberText.h"
 
 namespace tessaro {
 namespace {

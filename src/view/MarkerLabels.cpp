@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "formats/NumberText.h"
+#include "base/NumberText.h"
 #include "view/ProfileAxes.h"
 
 namespace tessaro {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "formats/AtomicFile.h"
+#include "base/AtomicFile.h"
 
 namespace tessaro {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <ctime>
 
-#include "formats/NumberText.h"
+#include "base/NumberText.h"
 
 namespace tessaro {
 namespace {

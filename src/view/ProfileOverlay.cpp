@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "formats/NumberText.h"
+#include "base/NumberText.h"
 #include "view/PixelPolyline.h"
 #include "view/ProfileAxes.h"
 

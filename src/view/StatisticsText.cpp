@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "formats/NumberText.h"
+#include "base/NumberText.h"
 
 namespace tessaro {
 namespace {

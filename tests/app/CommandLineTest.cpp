@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "formats/TrackLoader.h"
 #include "model/CTrack.h"
 #include "support/MessageCapture.h"
 #include "support/TempFolder.h"
@@ -33,8 +34,8 @@ TEST(CommandLineTest, ConvertsBetweenFormatsByTheOutputName) {
     std::ostringstream out, err;
     const auto output = dir / name;
     EXPECT_EQ(RunCommandLine({"-C", kSample, output.string()}, out, err), std::optional<int>(0));
-    CTrack back;
-    ASSERT_TRUE(back.Load(output));
+    CTrack back{AnalysisSettings{}};
+    ASSERT_TRUE(LoadTrack(back, output));
     EXPECT_EQ(back.Count(), 300);
   }
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/AtomicFile.h"
+#include "base/AtomicFile.h"
 
 namespace tessaro {
 namespace {

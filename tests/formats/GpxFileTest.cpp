@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "formats/CXXMLFile.h"
-#include "formats/DateTimeText.h"
-#include "formats/NumberText.h"
+#include "base/DateTimeText.h"
+#include "base/NumberText.h"
+#include "formats/TrackLoader.h"
 #include "formats/WptFile.h"
+#include "formats/xml/CXXMLFile.h"
 #include "model/CTrack.h"
 #include "model/Geodesy.h"
 #include "model/Statistics.h"
@@ -103,7 +104,7 @@ TEST(GpxFileTest, ReadsSegmentsSensorsUnderAnyPrefixAndWaypointsOutsideTracks) {
     EXPECT_EQ(t.markers[1]->altitude, 125.0);  // the point it was placed at
   }
   CTrack loaded{AnalysisSettings{}};
-  ASSERT_TRUE(loaded.Load(kSample));
+  ASSERT_TRUE(LoadTrack(loaded, kSample));
   EXPECT_EQ(loaded.Count(), 4);
   EXPECT_EQ(loaded.markers.size(), 3u);
 }
@@ -124,7 +125,7 @@ TEST(GpxFileTest, TracksThatContinueOneAnotherAreJoined) {
   EXPECT_EQ((*list)[1]->Count(), 6);
   EXPECT_GT((*list)[1]->stats.dist3d, 0.0);
   CTrack loaded{AnalysisSettings{}};
-  ASSERT_TRUE(loaded.Load(path));
+  ASSERT_TRUE(LoadTrack(loaded, path));
   EXPECT_EQ(loaded.Count(), 10);
 }
 
@@ -183,7 +184,7 @@ TEST(GpxFileTest, BadInputFailsKeepsTheTrackAndWritesNothing) {
     EXPECT_FALSE(ReadGpxTracks(t, path));
     EXPECT_EQ(t.Count(), 4);
     EXPECT_EQ(t.name, "Ruta & Vuelta");
-    EXPECT_FALSE(t.Load(path));
+    EXPECT_FALSE(LoadTrack(t, path));
     EXPECT_EQ(t.Count(), 0);
 
     MessageCapture messages;
@@ -549,7 +550,7 @@ TEST_F(GpsbabelTest, WeReadTheGpxItWritesWithTheSamePoints) {
     Run(std::string("-i ") + c.format + " -f " + Quoted(fixture) + " -o gpx -F " +
         Quoted(dir / "theirs.gpx"));
     CTrack ours{AnalysisSettings{}}, theirs{AnalysisSettings{}};
-    ASSERT_TRUE(ours.Load(fixture));
+    ASSERT_TRUE(LoadTrack(ours, fixture));
     ASSERT_TRUE(ReadGpxTracks(theirs, dir / "theirs.gpx"));
     ASSERT_EQ(theirs.Count(), ours.Count());
     EXPECT_EQ(theirs.name, ours.name);

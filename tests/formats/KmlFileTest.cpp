@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 
+#include "formats/TrackLoader.h"
 #include "formats/TrackWriter.h"
 #include "formats/XmlTrackTesting.h"
 #include "model/Geodesy.h"
@@ -58,7 +59,7 @@ TEST(KmlFileTest, ReadsEveryLineStringAndPoint) {
   EXPECT_EQ(t.markers[1]->name, "");
 
   CTrack loaded{AnalysisSettings{}};
-  ASSERT_TRUE(loaded.Load(kSample));
+  ASSERT_TRUE(LoadTrack(loaded, kSample));
   EXPECT_EQ(loaded.Count(), 4);
 }
 
@@ -298,7 +299,7 @@ TEST(KmlFileTest, BadInputFailsAndKeepsTheTrack) {
       EXPECT_EQ(t.name, "before");
     }
     CTrack loaded{AnalysisSettings{}};
-    EXPECT_EQ(loaded.Load(path), c.loads);
+    EXPECT_EQ(LoadTrack(loaded, path), c.loads);
     EXPECT_EQ(loaded.Count(), c.loads ? 2 : 0);
   }
 }
@@ -361,7 +362,7 @@ TEST(KmlFileTest, WeReadWhatGpsBabelWrites) {
   ASSERT_TRUE(testing::RunGpsBabel(*gpsbabel, "-i gtrnctr -f " + source + " -o kml -F " +
                                                   (dir / "babel.kml").string()));
   CTrack expected{AnalysisSettings{}};
-  ASSERT_TRUE(expected.Load(source));
+  ASSERT_TRUE(LoadTrack(expected, source));
   CTrack t{AnalysisSettings{}};
   ASSERT_TRUE(ReadKmlTracks(t, dir / "babel.kml"));
   ASSERT_EQ(t.Count(), expected.Count());

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "formats/TrackLoader.h"
 #include "formats/TrackWriter.h"
 #include "formats/XmlTrackTesting.h"
 #include "model/Geodesy.h"
@@ -48,7 +49,7 @@ TEST(TcxFileTest, ReadsEveryTrackAndJoinsItsLaps) {
   EXPECT_TRUE(t.markers.empty());
 
   CTrack loaded{AnalysisSettings{}};
-  ASSERT_TRUE(loaded.Load(kSample));
+  ASSERT_TRUE(LoadTrack(loaded, kSample));
   EXPECT_EQ(loaded.Count(), 6);
 }
 
@@ -314,7 +315,7 @@ TEST(TcxFileTest, BadInputFailsAndKeepsTheTrack) {
     EXPECT_EQ(t.Count(), c.loads ? 2 : 3);
     EXPECT_EQ(t.name, c.loads ? "" : "before");
     CTrack loaded{AnalysisSettings{}};
-    EXPECT_EQ(loaded.Load(path), c.loads);
+    EXPECT_EQ(LoadTrack(loaded, path), c.loads);
     EXPECT_EQ(loaded.Count(), c.loads ? 2 : 0);
   }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "formats/TrackFileType.h"
+#include "formats/TrackLoader.h"
 #include "model/CTrack.h"
 #include "support/TempFolder.h"
 
@@ -61,7 +62,7 @@ TEST(TrackFileTypeTest, NeverRenamesOntoAnExistingFile) {
   EXPECT_EQ(check.path, dir / "ride.gpx");
   EXPECT_EQ(ReadFile(dir / "ride.plt"), "the user's other file");
   CTrack t{AnalysisSettings{}};
-  EXPECT_TRUE(t.Load(dir / "ride.gpx"));
+  EXPECT_TRUE(LoadTrack(t, dir / "ride.gpx"));
   EXPECT_EQ(t.Count(), 3);
 }
 
@@ -70,7 +71,7 @@ TEST(TrackFileTypeTest, ExtensionDifferingOnlyInCaseIsKept) {
   const auto check = CheckTrackFileType(dir.Write("RIDE.PLT", Plt()));
   EXPECT_EQ(check.path, dir / "RIDE.PLT");
   CTrack t{AnalysisSettings{}};
-  EXPECT_TRUE(t.Load(dir / "RIDE.PLT"));
+  EXPECT_TRUE(LoadTrack(t, dir / "RIDE.PLT"));
 }
 
 TEST(TrackLoaderTest, LineEndsAndEmptyFiles) {
@@ -88,11 +89,11 @@ TEST(TrackLoaderTest, LineEndsAndEmptyFiles) {
     SCOPED_TRACE(c.name);
     TempFolder dir;
     CTrack t{AnalysisSettings{}};
-    EXPECT_EQ(t.Load(dir.Write("a.plt", c.content)), c.loads);
+    EXPECT_EQ(LoadTrack(t, dir.Write("a.plt", c.content)), c.loads);
     EXPECT_EQ(t.Count(), c.loads ? 3 : 0);
   }
   CTrack t{AnalysisSettings{}};
-  EXPECT_FALSE(t.Load("/nonexistent/a.plt"));
+  EXPECT_FALSE(LoadTrack(t, "/nonexistent/a.plt"));
 }
 
 TEST(TrackLoaderTest, AReusedTrackStartsFromCleanFlags) {
@@ -100,9 +101,9 @@ TEST(TrackLoaderTest, AReusedTrackStartsFromCleanFlags) {
   std::string noTimes = Plt();
   for (const char* t : {"45000.0", "45000.1", "45000.2"}) noTimes.replace(noTimes.find(t), 7, "");
   CTrack t{AnalysisSettings{}};
-  ASSERT_TRUE(t.Load(dir.Write("a.plt", noTimes)));
+  ASSERT_TRUE(LoadTrack(t, dir.Write("a.plt", noTimes)));
   EXPECT_TRUE(t.noTime);
-  ASSERT_TRUE(t.Load(dir.Write("b.plt", Plt())));
+  ASSERT_TRUE(LoadTrack(t, dir.Write("b.plt", Plt())));
   EXPECT_FALSE(t.noTime);
 }
 

@@ -5,8 +5,8 @@
 #include <clocale>
 #include <cmath>
 
-#include "formats/DateTimeText.h"
-#include "formats/NumberText.h"
+#include "base/DateTimeText.h"
+#include "base/NumberText.h"
 #include "formats/WptFile.h"
 #include "model/CTrack.h"
 #include "model/Geodesy.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "formats/DateTimeText.h"
-#include "formats/NumberText.h"
+#include "base/DateTimeText.h"
+#include "base/NumberText.h"
 #include "model/CTrack.h"
 #include "model/Statistics.h"
 

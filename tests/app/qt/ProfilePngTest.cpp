@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include "formats/TrackLoader.h"
 #include "model/CTrack.h"
 #include "support/TempFolder.h"
 
@@ -12,8 +13,8 @@ namespace {
 
 TEST(ProfilePngTest, RendersTheProfileAtTheRequestedSize) {
   testing::TempFolder dir;
-  CTrack track;
-  ASSERT_TRUE(track.Load(std::string(TESSARO_TEST_DATA) + "/sample.plt"));
+  CTrack track{AnalysisSettings{}};
+  ASSERT_TRUE(LoadTrack(track, std::string(TESSARO_TEST_DATA) + "/sample.plt"));
   const auto png = dir / "profile.png";
   ASSERT_TRUE(RenderProfilePng(track, png, ImageSize{400, 300}));
 
@@ -36,8 +37,8 @@ TEST(ProfilePngTest, RendersTheProfileAtTheRequestedSize) {
 }
 
 TEST(ProfilePngTest, AnUnwritablePathFails) {
-  CTrack track;
-  ASSERT_TRUE(track.Load(std::string(TESSARO_TEST_DATA) + "/sample.plt"));
+  CTrack track{AnalysisSettings{}};
+  ASSERT_TRUE(LoadTrack(track, std::string(TESSARO_TEST_DATA) + "/sample.plt"));
   EXPECT_FALSE(RenderProfilePng(track, "/nonexistent/folder/p.png", ImageSize{100, 80}));
 }
 

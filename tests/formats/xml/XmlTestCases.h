@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "formats/CXXMLFile.h"
+#include "formats/xml/CXXMLFile.h"
 
 namespace tessaro::testing {
 

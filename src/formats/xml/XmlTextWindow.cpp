@@ -1,8 +1,8 @@
-#include "formats/XmlTextWindow.h"
+#include "formats/xml/XmlTextWindow.h"
 
 #include <cstring>
 
-#include "formats/XmlSourceText.h"
+#include "formats/xml/XmlSourceText.h"
 
 namespace tessaro {
 

@@ -1,4 +1,4 @@
-#include "formats/XmlStream.h"
+#include "formats/xml/XmlStream.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "support/TempFolder.h"
-#include "formats/XmlTestCases.h"
+#include "formats/xml/XmlTestCases.h"
 
 namespace tessaro {
 namespace {

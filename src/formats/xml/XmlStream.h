@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "formats/CXXMLFile.h"
-#include "formats/XmlParseResult.h"
+#include "formats/xml/CXXMLFile.h"
+#include "formats/xml/XmlParseResult.h"
 
 namespace tessaro {
 

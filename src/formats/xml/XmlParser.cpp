@@ -1,4 +1,4 @@
-#include "formats/XmlParser.h"
+#include "formats/xml/XmlParser.h"
 
 #include <algorithm>
 #include <array>
@@ -6,11 +6,11 @@
 #include <charconv>
 #include <cstring>
 
-#include "formats/XmlBlock16.h"
-#include "formats/XmlStream.h"
-#include "formats/XmlSourceText.h"
-#include "formats/XmlSyntax.h"
-#include "formats/XmlTextWindow.h"
+#include "formats/xml/XmlBlock16.h"
+#include "formats/xml/XmlStream.h"
+#include "formats/xml/XmlSourceText.h"
+#include "formats/xml/XmlSyntax.h"
+#include "formats/xml/XmlTextWindow.h"
 
 namespace tessaro {
 namespace {

@@ -1,4 +1,4 @@
-#include "formats/DateTimeText.h"
+#include "base/DateTimeText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "formats/FileTime.h"
+#include "base/FileTime.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "formats/XmlEscape.h"
+#include "formats/xml/XmlEscape.h"
 
 namespace tessaro {
 namespace {

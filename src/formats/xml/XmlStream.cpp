@@ -1,4 +1,4 @@
-#include "formats/XmlStream.h"
+#include "formats/xml/XmlStream.h"
 
 #include <condition_variable>
 #include <cstdint>
@@ -10,10 +10,10 @@
 #include <optional>
 #include <thread>
 
-#include "formats/XmlParser.h"
-#include "formats/XmlSourceText.h"
-#include "formats/XmlTextWindow.h"
-#include "formats/XmlTree.h"
+#include "formats/xml/XmlParser.h"
+#include "formats/xml/XmlSourceText.h"
+#include "formats/xml/XmlTextWindow.h"
+#include "formats/xml/XmlTree.h"
 
 namespace tessaro {
 

@@ -1,9 +1,9 @@
-#include "formats/XmlTree.h"
+#include "formats/xml/XmlTree.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "formats/XmlSyntax.h"
+#include "formats/xml/XmlSyntax.h"
 
 namespace tessaro {
 namespace {

@@ -21,9 +21,9 @@
 #include <string_view>
 #include <vector>
 
-#include "formats/XmlParseResult.h"
-#include "formats/XmlSourceText.h"
-#include "formats/XmlTree.h"
+#include "formats/xml/XmlParseResult.h"
+#include "formats/xml/XmlSourceText.h"
+#include "formats/xml/XmlTree.h"
 
 namespace tessaro {
 

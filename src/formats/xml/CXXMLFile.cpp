@@ -1,11 +1,11 @@
-#include "formats/CXXMLFile.h"
+#include "formats/xml/CXXMLFile.h"
 
 #include <algorithm>
 #include <new>
 #include <unordered_map>
 
-#include "formats/XmlParser.h"
-#include "formats/XmlSyntax.h"
+#include "formats/xml/XmlParser.h"
+#include "formats/xml/XmlSyntax.h"
 
 namespace tessaro {
 namespace {

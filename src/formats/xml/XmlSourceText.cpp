@@ -1,11 +1,11 @@
-#include "formats/XmlSourceText.h"
+#include "formats/xml/XmlSourceText.h"
 
 #include <array>
 #include <cstring>
 #include <string>
 
-#include "formats/ReadOnlyFile.h"
-#include "formats/XmlUtf8.h"
+#include "base/ReadOnlyFile.h"
+#include "formats/xml/XmlUtf8.h"
 
 namespace tessaro {
 namespace {

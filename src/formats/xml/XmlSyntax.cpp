@@ -1,4 +1,4 @@
-#include "formats/XmlSyntax.h"
+#include "formats/xml/XmlSyntax.h"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,8 @@
 #include <cstring>
 #include <utility>
 
-#include "formats/XmlBlock16.h"
-#include "formats/XmlUtf8.h"
+#include "formats/xml/XmlBlock16.h"
+#include "formats/xml/XmlUtf8.h"
 
 namespace tessaro {
 namespace {

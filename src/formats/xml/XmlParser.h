@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "formats/XmlParseResult.h"
-#include "formats/XmlTree.h"
+#include "formats/xml/XmlParseResult.h"
+#include "formats/xml/XmlTree.h"
 
 namespace tessaro {
 

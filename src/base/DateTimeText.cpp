@@ -1,10 +1,10 @@
-#include "formats/DateTimeText.h"
+#include "base/DateTimeText.h"
 
 #include <array>
 #include <chrono>
 #include <cmath>
 
-#include "model/CTrack.h"
+#include "base/DayNumber.h"
 
 namespace tessaro {
 namespace {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string_view>
 
-#include "formats/ReadOnlyFile.h"
+#include "base/ReadOnlyFile.h"
 
 namespace tessaro {
 

@@ -1,4 +1,4 @@
-#include "formats/CXXMLFile.h"
+#include "formats/xml/CXXMLFile.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,8 +7,8 @@
 #include <memory>
 #include <random>
 
-#include "formats/XmlEscape.h"
-#include "formats/XmlTestCases.h"
+#include "formats/xml/XmlEscape.h"
+#include "formats/xml/XmlTestCases.h"
 
 namespace tessaro {
 namespace {

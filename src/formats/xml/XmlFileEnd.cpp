@@ -1,4 +1,4 @@
-#include "formats/XmlFileEnd.h"
+#include "formats/xml/XmlFileEnd.h"
 
 #include <algorithm>
 #include <fstream>

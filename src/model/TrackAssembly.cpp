@@ -1,0 +1,60 @@
+// The joining of the tracks one file holds.
+
+#include <cmath>
+
+#include "model/CTrack.h"
+#include "model/Geodesy.h"
+#include "model/Statistics.h"
+
+namespace tessaro {
+
+bool CTrack::AssembleTracks(TrackList& list, MarkerList& waypoints) {
+  if (list.empty()) return false;
+  // Tracks that continue one another are joined as read and then prepared and measured
+  // once: a file of many laps would otherwise project every point there and back and
+  // measure it twice, and the joined times are repaired as one sequence.
+  CTrack* previous = list.front().get();
+  for (auto it = list.begin() + 1; it != list.end();) {
+    if (CanJoinTracks(*previous, **it) && previous->AppendPoints(**it)) {
+      it = list.erase(it);
+    } else {
+      previous = it->get();
+      ++it;
+    }
+  }
+  for (auto& track : list) {
+    track->Prepare();
+    ComputeStatistics(*track);
+  }
+  TakeFrom(*list.front());
+  if (!(settings == list.front()->settings)) {
+    Prepare();
+    ComputeStatistics(*this);
+  }
+  AddMarkers(waypoints);
+  PlaceMarkers(MarkerLimit());
+  for (auto it = list.begin() + 1; it != list.end(); ++it) {
+    (*it)->AddMarkers(waypoints);
+    (*it)->PlaceMarkers((*it)->MarkerLimit());
+  }
+  waypoints.clear();
+  return true;
+}
+
+bool CanJoinTracks(const CTrack& previous, const CTrack& current) {
+  if (previous.Count() == 0 || current.Count() == 0) return false;
+  const size_t last = static_cast<size_t>(previous.Count() - 1);
+  LatLon start{current.points.latitude[0], current.points.longitude[0]};
+  if (current.datum != previous.datum) {
+    start = ConvertDatum(start.lat, start.lon, current.datum, previous.datum);
+  }
+  const int ellipsoid = DatumEllipsoid(previous.datum);
+  const UtmPosition end = LatLonToUtm(ellipsoid, previous.points.latitude[last],
+                                      previous.points.longitude[last]);
+  const auto begin = LatLonToUtmInZone(ellipsoid, start.lat, start.lon, end.zone);
+  if (!begin) return false;
+  const double gap = std::hypot(begin->easting - end.easting, begin->northing - end.northing);
+  return gap <= previous.settings.markerMaxDistance;
+}
+
+}  // namespace tessaro
