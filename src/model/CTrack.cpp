@@ -74,6 +74,7 @@ CTrack::CTrack(const AnalysisSettings& s) : settings(s) {}
 
 void CTrack::BeginLoad(const std::filesystem::path& filePath, std::int64_t modified) {
   Clear();
+  loadWarnings = LoadWarnings{};
   path = filePath;
   fileTime = modified;
   notPlt = true;

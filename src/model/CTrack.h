@@ -49,6 +49,16 @@ struct UtmBox {
   int minEasting = 0, minNorthing = 0, maxEasting = 0, maxNorthing = 0;
 };
 
+// What a load mended or left out of a file, for the user to be told after it; all zero for
+// a clean file.
+struct LoadWarnings {
+  bool truncated = false;     // the file ends inside a part: the points before the cut kept
+  int droppedPositions = 0;   // points whose latitude or longitude is impossible
+  int repairedTimes = 0;      // unreadable or wildly out-of-line times, interpolated
+
+  bool Any() const { return truncated || droppedPositions > 0 || repairedTimes > 0; }
+};
+
 class CTrack;
 using TrackList = std::vector<std::unique_ptr<CTrack>>;
 using MarkerList = std::vector<std::unique_ptr<CFotos>>;
@@ -126,6 +136,7 @@ class CTrack {
   // Altitudes already converted to feet for US units, so no second preparation does it again.
   bool altitudesInFeet = false;
   MarkerList markers;
+  LoadWarnings loadWarnings;
 
  private:
   // CopyFrom without the points.
