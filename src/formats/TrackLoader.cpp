@@ -30,7 +30,8 @@ bool HasUsableLineEnds(const std::filesystem::path& path) {
 
 }  // namespace
 
-bool LoadTrack(CTrack& track, const std::filesystem::path& requested, TrackFileType* detected) {
+bool LoadTrack(CTrack& track, const std::filesystem::path& requested, TrackFileType* detected,
+               const LoadOptions& /*options*/) {
   const TrackFileCheck check = CheckTrackFileType(requested);
   if (detected != nullptr) *detected = check.type;
   track.Clear();
