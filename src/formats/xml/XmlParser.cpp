@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "base/CancelToken.h"
 #include "formats/xml/XmlBlock16.h"
 #include "formats/xml/XmlStream.h"
 #include "formats/xml/XmlSourceText.h"
@@ -38,6 +39,9 @@ constexpr std::string_view kCommentClose = "-->";
 constexpr std::string_view kSectionOpen = "![";
 constexpr std::string_view kSectionClose = "]>";
 constexpr std::string_view kInstructionClose = "?>";
+// Cancelling is looked at once per this many steps: often enough to stop within a
+// millisecond, seldom enough to cost nothing.
+constexpr size_t kStepsPerCancelCheck = 4096;
 // Elements that HTML habit writes without an end tag; compared in lower case.
 constexpr std::array<std::string_view, 1> kEmptyElements = {"br"};
 
@@ -85,9 +89,22 @@ XmlParser::XmlParser(XmlTree& tree, std::vector<std::string>& messages,
 XmlParseResult XmlParser::Run(size_t start) {
   size_t position = start;
   bool going = true;
-  while (going && HasTextAt(position)) going = Step(position);
+  while (going && HasTextAt(position)) {
+    if (CancelRequested()) {
+      messages_.clear();
+      return FailXmlParse(messages_, kXmlCancelled);
+    }
+    stepStart_ = position;
+    going = Step(position);
+  }
   if (!cut_) CloseAll();
   return result_;
+}
+
+bool XmlParser::CancelRequested() {
+  if (cancel_ == nullptr || stepsToCancelCheck_-- > 0) return false;
+  stepsToCancelCheck_ = kStepsPerCancelCheck;
+  return cancel_->Cancelled();
 }
 
 // Through a window, reads on whenever less than the margin is left, so that a part shorter
@@ -158,7 +175,7 @@ bool XmlParser::Step(size_t& position) {
   if (tagStart == std::string_view::npos) {
     Warn(position, kTextBeforeEnd);
     position = text_.size();
-    cut_ = window_ != nullptr && !window_->AtEnd();
+    MarkCut();
     return !cut_;
   }
   const Construct construct = Classify(tagStart);
@@ -378,9 +395,19 @@ bool XmlParser::Fail(size_t offset, std::string_view text) {
   messages_.push_back(Located(kErrorPrefix, offset, text));
   result_.succeeded = false;
   result_.offset = (window_ != nullptr ? window_->Dropped() : 0) + offset;
-  cut_ = window_ != nullptr && !window_->AtEnd();
+  // These are what they are however much of the file follows.
+  if (text != kClosingWithoutTag && text != kClosingDiffers && text != kTooManyParts &&
+      text != kReadError && text != kPartTooLarge) {
+    MarkCut();
+  }
   result_.message = messages_.back();
   return false;
+}
+
+// The window's end may have cut the current step's part short: it is to be read again.
+void XmlParser::MarkCut() {
+  cut_ = window_ != nullptr && !window_->AtEnd();
+  if (cut_) cutReach_ = text_.size() - stepStart_;
 }
 
 std::string XmlParser::Located(std::string_view prefix, size_t offset, std::string_view text) {

@@ -1,5 +1,6 @@
 #include "formats/xml/XmlStream.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -10,6 +11,8 @@
 #include <optional>
 #include <thread>
 
+#include "base/CancelToken.h"
+#include "base/ThreadStarter.h"
 #include "formats/xml/XmlParser.h"
 #include "formats/xml/XmlSourceText.h"
 #include "formats/xml/XmlTextWindow.h"
@@ -191,56 +194,110 @@ class BatchedEvents final : public XmlStreamEvents {
   std::unique_ptr<EventBatch> batch_;
 };
 
-// Through the window, the parser on a thread of its own; nullopt when the text must be read
-// whole instead.
-std::optional<XmlParseResult> StreamThroughWindow(const std::filesystem::path& path,
-                                                  XmlStreamHandler& handler,
-                                                  std::vector<std::string>& messages,
-                                                  const XmlStreamWindow& sizes) {
-  XmlTextWindow window(path);
-  if (!window.IsOpen()) return FailXmlParse(messages, kXmlFileNotFound);
-  if (!window.Advance(0, sizes.margin, sizes.block)) return FailXmlParse(messages, kXmlFileNotFound);
-  const std::string_view head = window.Text().substr(0, XmlSourceText::kDeclarationReach);
-  if (XmlSourceText::NeedsConversion(head)) return std::nullopt;
-  handler.Begin();
+// How one pass through the window ended.
+struct WindowPass {
   XmlParseResult result;
+  // A part was cut short by the window's end: the pass is to be made again with a margin
+  // above `cutReach` bytes.
   bool cut = false;
+  size_t cutReach = 0;
+};
+
+// Runs the parser of one pass over the window, on whichever thread calls Run.
+class WindowParse {
+ public:
+  WindowParse(XmlTextWindow& window, const XmlStreamHandler& claims, std::vector<std::string>& messages,
+              const XmlStreamWindow& sizes, const CancelToken* cancel, size_t start)
+      : window_(window), claims_(claims), messages_(messages), sizes_(sizes), cancel_(cancel), start_(start) {}
+
+  WindowPass Run(XmlStreamEvents& events) {
+    XmlTree tree;
+    tree.Reset(window_.Text());
+    XmlParser parser(tree, messages_, claims_, events, &window_, &sizes_);
+    parser.StopWhen(cancel_);
+    WindowPass pass{parser.Run(start_)};
+    pass.cut = parser.Cut();
+    pass.cutReach = parser.CutReach();
+    return pass;
+  }
+
+ private:
+  XmlTextWindow& window_;
+  const XmlStreamHandler& claims_;
+  std::vector<std::string>& messages_;
+  const XmlStreamWindow& sizes_;
+  const CancelToken* cancel_;
+  size_t start_;
+};
+
+bool IsCancelled(const CancelToken* cancel) { return cancel != nullptr && cancel->Cancelled(); }
+
+// The parser on a thread of its own, the handler told on this one; on this thread alone when
+// no other can be had.
+WindowPass ParseBesideHandler(WindowParse& parse, XmlStreamHandler& handler, const CancelToken* cancel) {
+  WindowPass pass;
   BatchQueue queue;
-  std::thread parsing([&] {
-    try {
-      XmlTree tree;
-      tree.Reset(window.Text());
-      BatchedEvents events(queue);
-      XmlParser parser(tree, messages, handler, events, &window, &sizes);
-      result = parser.Run(XmlSourceText::StartOf(head));
-      cut = parser.Cut();
-      events.Flush();
-      queue.Finish();
-    } catch (const HandlerStopped&) {
-      queue.Finish();
-    } catch (...) {
-      queue.Finish(std::current_exception());
-    }
-  });
+  std::thread parsing;
   try {
+    parsing = StartThread([&] {
+      try {
+        BatchedEvents events(queue);
+        pass = parse.Run(events);
+        events.Flush();
+        queue.Finish();
+      } catch (const HandlerStopped&) {
+        queue.Finish();
+      } catch (...) {
+        queue.Finish(std::current_exception());
+      }
+    });
+  } catch (...) {
+    // No thread to be had.
+  }
+  if (!parsing.joinable()) {
+    DirectEvents events(handler);
+    return parse.Run(events);
+  }
+  // Also when the handler throws, the parser stops before what it uses goes.
+  struct StopParsing {
+    BatchQueue& queue;
+    std::thread& parsing;
+    ~StopParsing() {
+      queue.Stop();
+      if (parsing.joinable()) parsing.join();
+    }
+  };
+  {
+    StopParsing stop{queue, parsing};
     while (auto batch = queue.TakeFull()) {
+      if (IsCancelled(cancel)) break;
       batch->Replay(handler);
       queue.PutEmpty(std::move(batch));
     }
-  } catch (...) {
-    queue.Stop();
-    parsing.join();
-    throw;
   }
-  parsing.join();
   if (queue.Error()) std::rethrow_exception(queue.Error());
-  if (!cut) return result;
-  messages.clear();
-  return std::nullopt;
+  return pass;
+}
+
+// One pass through the window with the margin of `sizes`; nullopt when the text must be
+// read whole instead.
+std::optional<WindowPass> StreamThroughWindow(const std::filesystem::path& path,
+                                              XmlStreamHandler& handler,
+                                              std::vector<std::string>& messages,
+                                              const XmlStreamWindow& sizes, const CancelToken* cancel) {
+  XmlTextWindow window(path);
+  if (!window.IsOpen() || !window.Advance(0, sizes.margin, sizes.block)) {
+    return WindowPass{FailXmlParse(messages, kXmlFileNotFound)};
+  }
+  const std::string_view head = window.Text().substr(0, XmlSourceText::kDeclarationReach);
+  if (XmlSourceText::NeedsConversion(head)) return std::nullopt;
+  handler.Begin();
+  WindowParse parse(window, handler, messages, sizes, cancel, XmlSourceText::StartOf(head));
+  return ParseBesideHandler(parse, handler, cancel);
 }
 
 XmlParseResult StreamWholeText(const std::filesystem::path& path, XmlStreamHandler& handler,
-                               std::vector<std::string>& messages) {
+                               std::vector<std::string>& messages, const CancelToken* cancel) {
   XmlSourceText source;
   const XmlSourceStatus status = source.Load(path);
   if (status != XmlSourceStatus::Loaded) {
@@ -250,21 +307,42 @@ XmlParseResult StreamWholeText(const std::filesystem::path& path, XmlStreamHandl
   XmlTree tree;
   tree.Reset(source.Text());
   DirectEvents events(handler);
-  return XmlParser(tree, messages, handler, events, nullptr, nullptr).Run(source.Start());
+  XmlParser parser(tree, messages, handler, events, nullptr, nullptr);
+  parser.StopWhen(cancel);
+  return parser.Run(source.Start());
+}
+
+// Passes through ever wider windows until one holds every part whole: the window grows to
+// twice the longest part at most, never to the file.
+XmlParseResult StreamPasses(const std::filesystem::path& path, XmlStreamHandler& handler,
+                            std::vector<std::string>& messages, XmlStreamWindow sizes,
+                            const CancelToken* cancel) {
+  while (true) {
+    const std::optional<WindowPass> pass = StreamThroughWindow(path, handler, messages, sizes, cancel);
+    if (!pass) return StreamWholeText(path, handler, messages, cancel);
+    if (!pass->cut || IsCancelled(cancel)) return pass->result;
+    messages.clear();
+    sizes.margin = std::max(2 * sizes.margin, 2 * pass->cutReach);
+  }
 }
 
 }  // namespace
 
 XmlParseResult StreamXmlFile(const std::filesystem::path& path, XmlStreamHandler& handler,
-                             std::vector<std::string>& messages, XmlStreamWindow window) {
+                             std::vector<std::string>& messages, XmlStreamWindow window,
+                             const CancelToken* cancel) {
   messages.clear();
   try {
-    if (auto streamed = StreamThroughWindow(path, handler, messages, window)) return *streamed;
-    return StreamWholeText(path, handler, messages);
+    XmlParseResult result = StreamPasses(path, handler, messages, window, cancel);
+    if (!IsCancelled(cancel)) return result;
   } catch (const std::bad_alloc&) {
-    messages.clear();
-    return FailXmlParse(messages, kXmlOutOfMemory);
+    if (!IsCancelled(cancel)) {
+      messages.clear();
+      return FailXmlParse(messages, kXmlOutOfMemory);
+    }
   }
+  messages.clear();
+  return FailXmlParse(messages, kXmlCancelled);
 }
 
 }  // namespace tessaro

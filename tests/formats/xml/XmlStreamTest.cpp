@@ -106,23 +106,32 @@ TEST(XmlStreamTest, HandlerSeesWhatTheWholeTreeHolds) {
   }
 }
 
-TEST(XmlStreamTest, ShortPartsStreamInOnePassAndALongOneReadsTheWholeFile) {
+// Passes over a file streamed through a window of 256 bytes: one unless a part is longer,
+// then a few, each through a window twice as wide, never one through the whole file.
+TEST(XmlStreamTest, ShortPartsAndErrorsStreamInOnePassALongPartInWiderWindows) {
   testing::TempFolder folder;
-  std::string points = "<gpx>\r\n";
+  std::string points;
   for (int i = 0; i < 2000; ++i) points += "<trkpt lat=\"41." + std::to_string(i) + "\"><ele>5</ele></trkpt>\r\n";
-  const std::string longText = "<gpx><desc>" + std::string(5000, 'x') + "</desc></gpx>";
   const struct {
     std::string input;
-    int passes;
-  } cases[] = {{points + "</gpx>", 1}, {longText, 2}};
+    bool succeeds;
+    int minPasses, maxPasses;
+    size_t events;
+  } cases[] = {
+      {"<gpx>\r\n" + points + "</gpx>", true, 1, 1, 2002},
+      {"<gpx><desc>" + std::string(5000, 'x') + "</desc>" + points + "</gpx>", true, 2, 6, 2003},
+      {"<gpx><trk></gpx>" + points, false, 1, 1, 3},
+  };
   const XmlStreamWindow window{256, 1024};
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.input.substr(0, 20));
     const auto path = folder.Write("input.xml", c.input);
     RecordingHandler handler([](size_t depth) { return depth == 2; });
     std::vector<std::string> messages;
-    EXPECT_TRUE(StreamXmlFile(path, handler, messages, window));
-    EXPECT_EQ(handler.passes, c.passes);
-    EXPECT_EQ(handler.events.size(), c.passes == 1 ? 2002u : 3u);
+    EXPECT_EQ(StreamXmlFile(path, handler, messages, window).succeeded, c.succeeds);
+    EXPECT_GE(handler.passes, c.minPasses);
+    EXPECT_LE(handler.passes, c.maxPasses);
+    EXPECT_EQ(handler.events.size(), c.events);
   }
 }
 
