@@ -214,12 +214,17 @@ class ContentCollector final : public XmlStreamHandler {
   bool named_ = false;  // the trk's first name has been read
 };
 
+// False also when memory runs out or `cancel` is set.
 bool CollectContent(const std::filesystem::path& path, const GpxRequest& request,
-                    GpxContent& content) {
-  if (!EndsWithEndTag(path, "gpx")) return false;
-  ContentCollector collector(path, request, content);
-  std::vector<std::string> messages;
-  return static_cast<bool>(StreamXmlFile(path, collector, messages));
+                    GpxContent& content, const CancelToken* cancel) {
+  try {
+    if (!EndsWithEndTag(path, "gpx")) return false;
+    ContentCollector collector(path, request, content);
+    std::vector<std::string> messages;
+    return static_cast<bool>(StreamXmlFile(path, collector, messages, {}, cancel));
+  } catch (...) {
+    return false;
+  }
 }
 
 // --- Writing ---
@@ -421,31 +426,28 @@ void AppendTrack(ChunkedText& out, const CTrack& track, int pointsPerPiece) {
 
 }  // namespace
 
-std::optional<TrackList> ReadGpxTracks(CTrack& receiving, const std::filesystem::path& path) {
+std::optional<TrackList> ReadGpxTracks(CTrack& receiving, const std::filesystem::path& path,
+                                       const CancelToken* cancel) {
   // Tracks in GPX files are WGS 84, and so the waypoints placed on them.
   const GpxRequest request{
       {kWgs84DatumName, receiving.settings.nameIsLabel, receiving.settings.usUnits},
       &receiving.settings};
   GpxContent content;
-  try {
-    if (!CollectContent(path, request, content)) return std::nullopt;
-  } catch (const std::bad_alloc&) {
-    return std::nullopt;
-  }
+  if (!CollectContent(path, request, content, cancel)) return std::nullopt;
   if (!receiving.AssembleTracks(content.tracks, content.waypoints)) return std::nullopt;
   return std::move(content.tracks);
 }
 
-bool ReadGpxWaypoints(CTrack& track, const std::filesystem::path& path) {
+bool ReadGpxWaypoints(CTrack& track, const std::filesystem::path& path, const CancelToken* cancel) {
   const GpxRequest request{{track.datum, track.settings.nameIsLabel, track.altitudesInFeet},
                            nullptr};
   GpxContent content;
+  if (!CollectContent(path, request, content, cancel)) return false;
   try {
-    if (!CollectContent(path, request, content)) return false;
-  } catch (const std::bad_alloc&) {
+    track.TakeMarkers(content.waypoints);
+  } catch (...) {
     return false;
   }
-  for (auto& marker : content.waypoints) track.markers.push_back(std::move(marker));
   track.PlaceMarkers(track.MarkerLimit());
   return true;
 }

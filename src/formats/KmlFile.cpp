@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/CancelPoll.h"
 #include "formats/CStdioFileEx.h"
 #include "formats/xml/CXXMLFile.h"
 #include "formats/ChunkedText.h"
@@ -94,8 +95,9 @@ struct KmlRequest {
 };
 
 // One track from the tuples of all the coordinates children; null when it has fewer than
-// two points.
-std::unique_ptr<CTrack> ReadLineString(const CElement& lineString, const KmlRequest& request) {
+// two points or reading is cancelled.
+std::unique_ptr<CTrack> ReadLineString(const CElement& lineString, const KmlRequest& request,
+                                       CancelPoll& cancel) {
   auto track = std::make_unique<CTrack>(request.settings);
   track->BeginLoad(request.path, request.fileTime);
   for (const CElement child : lineString.ChildElements()) {
@@ -103,6 +105,7 @@ std::unique_ptr<CTrack> ReadLineString(const CElement& lineString, const KmlRequ
     CoordinateTuples tuples(CXXMLFile::GetElementText(child));
     Tuple t;
     while (tuples.Next(t)) {
+      if (cancel.Cancelled()) return nullptr;
       // Only running out of memory makes it fail, and then the whole load fails.
       if (!track->AddPoint(t.latitude, t.longitude, t.altitude, kMissingValue, 0, 0, 0)) {
         throw std::bad_alloc();
@@ -152,10 +155,11 @@ struct Level {
 };
 
 // Walks the whole tree with a stack of its own, since a file may nest without limit.
-void CollectElements(const CElement& root, const KmlRequest& request, KmlContent& content) {
+void CollectElements(const CElement& root, const KmlRequest& request, KmlContent& content,
+                     CancelPoll& cancel) {
   std::vector<Level> levels;
   levels.push_back({root.ChildElements().begin(), root.ChildElements().end(), {}});
-  while (!levels.empty()) {
+  while (!levels.empty() && !cancel.Cancelled()) {
     Level& level = levels.back();
     if (level.next == level.end) {
       levels.pop_back();
@@ -168,7 +172,7 @@ void CollectElements(const CElement& root, const KmlRequest& request, KmlContent
     } else if (name == "description") {
       level.texts.description = CXXMLFile::GetElementText(element);
     } else if (name == "LineString") {
-      if (auto track = ReadLineString(element, request)) content.tracks.push_back(std::move(track));
+      if (auto track = ReadLineString(element, request, cancel)) content.tracks.push_back(std::move(track));
     } else if (name == "Point") {
       if (auto marker = ReadPoint(element, level.texts, request.settings)) {
         content.waypoints.push_back(std::move(marker));
@@ -180,13 +184,19 @@ void CollectElements(const CElement& root, const KmlRequest& request, KmlContent
   }
 }
 
-// The XML tree is released on return, before the tracks are prepared.
-bool CollectContent(const KmlRequest& request, KmlContent& content) {
-  if (!EndsWithEndTag(request.path, kKmlElement)) return false;
-  CXXMLFile file(request.path);
-  if (!file.Parse()) return false;
-  CollectElements(file.Root(), request, content);
-  return true;
+// The XML tree is released on return, before the tracks are prepared. False also when
+// memory runs out or `cancel` is set.
+bool CollectContent(const KmlRequest& request, KmlContent& content, const CancelToken* cancel) {
+  try {
+    if (!EndsWithEndTag(request.path, kKmlElement)) return false;
+    CXXMLFile file(request.path);
+    if (!file.Parse(cancel)) return false;
+    CancelPoll poll(cancel);
+    CollectElements(file.Root(), request, content, poll);
+    return !poll.Cancelled();
+  } catch (...) {
+    return false;
+  }
 }
 
 // --- Writing ---
@@ -289,14 +299,11 @@ void AppendMarker(std::string& out, const CTrack& track, const CFotos& marker) {
 
 }  // namespace
 
-std::optional<TrackList> ReadKmlTracks(CTrack& receiving, const std::filesystem::path& path) {
+std::optional<TrackList> ReadKmlTracks(CTrack& receiving, const std::filesystem::path& path,
+                                       const CancelToken* cancel) {
   const KmlRequest request{receiving.settings, path, FileModificationTime(path)};
   KmlContent content;
-  try {
-    if (!CollectContent(request, content)) return std::nullopt;
-  } catch (const std::bad_alloc&) {
-    return std::nullopt;
-  }
+  if (!CollectContent(request, content, cancel)) return std::nullopt;
   if (!receiving.AssembleTracks(content.tracks, content.waypoints)) return std::nullopt;
   return std::move(content.tracks);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/CancelPoll.h"
 #include "formats/CStdioFileEx.h"
 #include "base/FileTime.h"
 #include "base/NumberText.h"
@@ -83,7 +84,7 @@ bool ReadHeader(CStdioFileEx& file, CTrack& track, long long& declaredPoints) {
   return true;
 }
 
-bool ReadPoints(CStdioFileEx& file, CTrack& track, long long capacity) {
+bool ReadPoints(CStdioFileEx& file, CTrack& track, long long capacity, CancelPoll cancel) {
   TrackPoints& pts = track.points;
   for (auto* a : {&pts.latitude, &pts.longitude, &pts.altitudeFeet, &pts.time}) {
     a->reserve(static_cast<size_t>(capacity));
@@ -91,6 +92,7 @@ bool ReadPoints(CStdioFileEx& file, CTrack& track, long long capacity) {
   std::string line;
   PointFields p;
   while (file.ReadString(line)) {
+    if (cancel.Cancelled()) return false;
     if (line.find(',') == std::string::npos) continue;
     if (!ParsePointLine(line, p)) return false;
     pts.latitude.push_back(p.lat);
@@ -147,24 +149,26 @@ bool WritePiece(const CTrack& track, const std::filesystem::path& path, size_t b
 
 }  // namespace
 
-bool ReadPltFile(CTrack& track, const std::filesystem::path& path) {
+bool ReadPltFile(CTrack& track, const std::filesystem::path& path, const CancelToken* cancel) {
   track.path = path;
   CStdioFileEx file;
   if (!file.Open(path, CStdioFileEx::modeRead)) return false;
-  track.fileTime = FileModificationTime(path);
-  track.altitudesInFeet = false;
-  long long declared = 0;
-  const bool ok = ReadHeader(file, track, declared) &&
-                  ReadPoints(file, track,
-                             std::clamp(declared, 0LL, file.GetLength() / kMinPointLineBytes));
-  file.Close();
-  if (!ok) {
-    track.Clear();
-    return false;
+  try {
+    track.fileTime = FileModificationTime(path);
+    track.altitudesInFeet = false;
+    long long declared = 0;
+    const long long capacity = file.GetLength() / kMinPointLineBytes;
+    if (ReadHeader(file, track, declared) &&
+        ReadPoints(file, track, std::clamp(declared, 0LL, capacity), CancelPoll(cancel))) {
+      track.PreparePlt();
+      ComputeStatistics(track);
+      return true;
+    }
+  } catch (...) {
+    // Out of memory, or worse: the load fails like any other.
   }
-  track.PreparePlt();
-  ComputeStatistics(track);
-  return true;
+  track.Clear();
+  return false;
 }
 
 bool WritePltFile(const CTrack& track, const std::filesystem::path& path, int pointsPerFile) {

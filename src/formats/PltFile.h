@@ -6,13 +6,14 @@
 
 namespace tessaro {
 
+class CancelToken;
 class CTrack;
 
 // Reads `path` into `track` (cleared first) and runs the PLT preparation and the
 // statistics. False, with the track left empty, when the header is incomplete, the first
-// line does not name OziExplorer, a point line ends after the longitude, or fewer than two
-// points were read.
-bool ReadPltFile(CTrack& track, const std::filesystem::path& path);
+// line does not name OziExplorer, a point line ends after the longitude, fewer than two
+// points were read, memory ran out, or `cancel` was set while reading.
+bool ReadPltFile(CTrack& track, const std::filesystem::path& path, const CancelToken* cancel = nullptr);
 
 // Writes the track to `path`; with `pointsPerFile` above 100, in pieces of that many points
 // whose ends overlap by one point, named "<path without .plt>_<start>-<end>.plt" after the

@@ -131,15 +131,19 @@ class TrackCollector final : public XmlStreamHandler {
   size_t trackDepth_ = 0;
 };
 
-// The Track elements wherever they are.
+// The Track elements wherever they are. False also when memory runs out or `cancel` is set.
 bool CollectTracks(const std::filesystem::path& path, const AnalysisSettings& settings,
-                   TrackList& tracks) {
-  if (!EndsWithEndTag(path, kTcxElement)) return false;
-  TrackCollector collector(settings, path);
-  std::vector<std::string> messages;
-  if (!StreamXmlFile(path, collector, messages)) return false;
-  tracks = std::move(collector.Tracks());
-  return true;
+                   TrackList& tracks, const CancelToken* cancel) {
+  try {
+    if (!EndsWithEndTag(path, kTcxElement)) return false;
+    TrackCollector collector(settings, path);
+    std::vector<std::string> messages;
+    if (!StreamXmlFile(path, collector, messages, {}, cancel)) return false;
+    tracks = std::move(collector.Tracks());
+    return true;
+  } catch (...) {
+    return false;
+  }
 }
 
 // --- Writing ---
@@ -315,13 +319,10 @@ bool AppendTrack(ChunkedText& out, const CTrack& track, int pointsPerPiece) {
 
 }  // namespace
 
-std::optional<TrackList> ReadTcxTracks(CTrack& receiving, const std::filesystem::path& path) {
+std::optional<TrackList> ReadTcxTracks(CTrack& receiving, const std::filesystem::path& path,
+                                       const CancelToken* cancel) {
   TrackList tracks;
-  try {
-    if (!CollectTracks(path, receiving.settings, tracks)) return std::nullopt;
-  } catch (const std::bad_alloc&) {
-    return std::nullopt;
-  }
+  if (!CollectTracks(path, receiving.settings, tracks, cancel)) return std::nullopt;
   MarkerList noWaypoints;
   if (!receiving.AssembleTracks(tracks, noWaypoints)) return std::nullopt;
   return tracks;

@@ -12,6 +12,8 @@
 
 namespace tessaro {
 
+class CancelToken;
+
 // Reads every Track element of `path` (activities and courses alike, one per lap) and hands
 // the tracks to `receiving.AssembleTracks`: the first track (joined with the laps that
 // continue it) is moved into `receiving`. Returns the tracks left after joining, the first
@@ -25,8 +27,9 @@ namespace tessaro {
 //
 // nullopt, `receiving` untouched, when the file cannot be read, does not parse, is cut short
 // (its TrainingCenterDatabase element is never closed), or holds no track of two points or
-// more.
-std::optional<TrackList> ReadTcxTracks(CTrack& receiving, const std::filesystem::path& path);
+// more; also when memory runs out or `cancel` is set while reading.
+std::optional<TrackList> ReadTcxTracks(CTrack& receiving, const std::filesystem::path& path,
+                                       const CancelToken* cancel = nullptr);
 
 // Writes `track` as one course: a lap with the track's total time (whole seconds, rounded),
 // distance, first and last positions and, when it has heart rate, its mean and maximum; then

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/CancelPoll.h"
 #include "formats/CStdioFileEx.h"
 #include "formats/ChunkedText.h"
 #include "base/DateTimeText.h"
@@ -176,10 +177,11 @@ bool ReadHeader(CStdioFileEx& file, TrkHeader& header, std::string& line) {
 
 // Fills the track from the point line in `line` on, up to the "F" line. UTM points keep
 // their easting, northing and zone for the preparation to invert.
-bool ReadPoints(CStdioFileEx& file, std::string& line, CTrack& track) {
+bool ReadPoints(CStdioFileEx& file, std::string& line, CTrack& track, CancelPoll cancel) {
   std::vector<double> easting, northing;
   TrkPoint p;
   do {
+    if (cancel.Cancelled()) return false;
     if (line.starts_with('F')) break;
     if (!line.starts_with('T')) continue;
     if (!ParsePointLine(line, p)) return false;
@@ -198,7 +200,8 @@ bool ReadPoints(CStdioFileEx& file, std::string& line, CTrack& track) {
   return true;
 }
 
-bool ReadTrack(CStdioFileEx& file, CTrack& track, const std::filesystem::path& path) {
+bool ReadTrack(CStdioFileEx& file, CTrack& track, const std::filesystem::path& path,
+               const CancelToken* cancel) {
   TrkHeader header;
   std::string line;
   if (!ReadHeader(file, header, line)) return false;
@@ -207,11 +210,7 @@ bool ReadTrack(CStdioFileEx& file, CTrack& track, const std::filesystem::path& p
   track.noAltitude = track.noTime = false;
   if (!header.datum.empty()) track.datum = header.datum;
   track.name = header.name.empty() ? path.filename().string() : header.name;
-  try {
-    return ReadPoints(file, line, track);
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
+  return ReadPoints(file, line, track, CancelPoll(cancel));
 }
 
 // --- Writing ---
@@ -320,17 +319,20 @@ std::unique_ptr<CFotos> ParseWaypoint(std::string_view line, const CTrack& track
 
 }  // namespace
 
-bool ReadTrkFile(CTrack& track, const std::filesystem::path& path) {
-  CStdioFileEx file;
-  const bool ok = file.Open(path, CStdioFileEx::modeRead) && ReadTrack(file, track, path);
-  file.Close();
-  if (!ok) {
-    track.Clear();
-    return false;
+bool ReadTrkFile(CTrack& track, const std::filesystem::path& path, const CancelToken* cancel) {
+  try {
+    CStdioFileEx file;
+    if (file.Open(path, CStdioFileEx::modeRead) && ReadTrack(file, track, path, cancel)) {
+      file.Close();
+      track.Prepare();
+      ComputeStatistics(track);
+      return true;
+    }
+  } catch (...) {
+    // Out of memory, or worse: the load fails like any other.
   }
-  track.Prepare();
-  ComputeStatistics(track);
-  return true;
+  track.Clear();
+  return false;
 }
 
 bool WriteTrkFile(const CTrack& track, const std::filesystem::path& path, int pointsPerFile) {
@@ -345,20 +347,30 @@ bool WriteTrkFile(const CTrack& track, const std::filesystem::path& path, int po
   return allWritten;
 }
 
-bool ReadCompeGpsWaypointFile(CTrack& track, const std::filesystem::path& path) {
-  CStdioFileEx file;
-  if (!file.Open(path, CStdioFileEx::modeRead)) return false;
-  std::string line;
-  std::string fileDatum;
-  bool hasWaypoints = false;
-  while (!hasWaypoints && file.ReadString(line)) {
-    hasWaypoints = IsWaypointLine(line);
-    if (line.starts_with('G')) fileDatum = ValueOf(line);
-  }
-  if (fileDatum.empty()) fileDatum = track.datum;
-  const WaypointDatums datums{fileDatum, DatumEllipsoid(fileDatum), DatumEllipsoid(track.datum)};
-  for (bool more = hasWaypoints; more; more = file.ReadString(line)) {
-    if (IsWaypointLine(line)) track.markers.push_back(ParseWaypoint(line, track, datums));
+bool ReadCompeGpsWaypointFile(CTrack& track, const std::filesystem::path& path,
+                              const CancelToken* cancel) {
+  MarkerList waypoints;
+  try {
+    CStdioFileEx file;
+    if (!file.Open(path, CStdioFileEx::modeRead)) return false;
+    std::string line;
+    std::string fileDatum;
+    bool hasWaypoints = false;
+    while (!hasWaypoints && file.ReadString(line)) {
+      hasWaypoints = IsWaypointLine(line);
+      if (line.starts_with('G')) fileDatum = ValueOf(line);
+    }
+    if (fileDatum.empty()) fileDatum = track.datum;
+    const WaypointDatums datums{fileDatum, DatumEllipsoid(fileDatum), DatumEllipsoid(track.datum)};
+    CancelPoll poll(cancel);
+    for (bool more = hasWaypoints; more; more = file.ReadString(line)) {
+      if (poll.Cancelled()) return false;
+      if (IsWaypointLine(line)) waypoints.push_back(ParseWaypoint(line, track, datums));
+    }
+    track.TakeMarkers(waypoints);
+  } catch (...) {
+    // Out of memory, or worse: nothing is added.
+    return false;
   }
   track.PlaceMarkers(track.MarkerLimit());
   return true;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/CancelPoll.h"
 #include "formats/CStdioFileEx.h"
 #include "formats/GpxFile.h"
 #include "base/NumberText.h"
@@ -113,41 +114,66 @@ void AppendWaypointLine(std::string& out, const CFotos& m, int number, bool alti
   out += kCrLf;
 }
 
-}  // namespace
+enum class WaypointRead { Read, CannotOpen, UnknownType };
 
-bool ReadWaypointFile(CTrack& track, const std::filesystem::path& path) {
-  if (HasGpxExtension(path)) {
-    if (ReadGpxWaypoints(track, path)) return true;
-    ReportMessage(kCannotOpenMessage);
-    return false;
-  }
-  CStdioFileEx file;
-  if (!file.Open(path, CStdioFileEx::modeRead)) {
-    ReportMessage(kCannotOpenMessage);
-    return false;
-  }
+// The waypoints of an OziExplorer file whose first line has been read; added to the
+// track's markers only once all are read.
+WaypointRead ReadOziWaypoints(CStdioFileEx& file, CTrack& track, CancelPoll cancel) {
   std::string line;
-  if (!file.ReadString(line) || line.find(kWptSignature) == std::string::npos) {
-    if (!line.empty() && kCompeGpsHeaderLetters.find(line.front()) != std::string_view::npos) {
-      file.Close();
-      if (ReadCompeGpsWaypointFile(track, path)) return true;
-      ReportMessage(kCannotOpenMessage);
-      return false;
-    }
-    ReportMessage(kUnknownTypeMessage);
-    return false;
-  }
   std::string fileDatum;
   file.ReadString(fileDatum);
   file.ReadString(line);
   file.ReadString(line);
   const int ellipsoid = DatumEllipsoid(track.datum);
+  MarkerList waypoints;
   while (file.ReadString(line)) {
+    if (cancel.Cancelled()) return WaypointRead::CannotOpen;
     if (line.find_first_not_of(" \t") == std::string::npos) continue;
-    track.markers.push_back(ParseWaypoint(line, track, fileDatum, ellipsoid));
+    waypoints.push_back(ParseWaypoint(line, track, fileDatum, ellipsoid));
   }
+  track.TakeMarkers(waypoints);
   track.PlaceMarkers(track.MarkerLimit());
-  return true;
+  return WaypointRead::Read;
+}
+
+WaypointRead ReadWaypoints(CTrack& track, const std::filesystem::path& path, const CancelToken* cancel) {
+  if (HasGpxExtension(path)) {
+    return ReadGpxWaypoints(track, path, cancel) ? WaypointRead::Read : WaypointRead::CannotOpen;
+  }
+  CStdioFileEx file;
+  if (!file.Open(path, CStdioFileEx::modeRead)) return WaypointRead::CannotOpen;
+  std::string line;
+  if (file.ReadString(line) && line.find(kWptSignature) != std::string::npos) {
+    return ReadOziWaypoints(file, track, CancelPoll(cancel));
+  }
+  if (line.empty() || kCompeGpsHeaderLetters.find(line.front()) == std::string_view::npos) {
+    return WaypointRead::UnknownType;
+  }
+  file.Close();
+  return ReadCompeGpsWaypointFile(track, path, cancel) ? WaypointRead::Read : WaypointRead::CannotOpen;
+}
+
+}  // namespace
+
+bool ReadWaypointFile(CTrack& track, const std::filesystem::path& path, const CancelToken* cancel) {
+  WaypointRead outcome = WaypointRead::CannotOpen;
+  try {
+    outcome = ReadWaypoints(track, path, cancel);
+  } catch (...) {
+    // Out of memory, or worse: the file cannot be read.
+  }
+  if (outcome != WaypointRead::Read && cancel != nullptr && cancel->Cancelled()) return false;
+  switch (outcome) {
+    case WaypointRead::Read:
+      return true;
+    case WaypointRead::CannotOpen:
+      ReportMessage(kCannotOpenMessage);
+      break;
+    case WaypointRead::UnknownType:
+      ReportMessage(kUnknownTypeMessage);
+      break;
+  }
+  return false;
 }
 
 bool WriteWaypointFile(const CTrack& track, const std::filesystem::path& path) {

@@ -273,6 +273,12 @@ void CTrack::AddMarkers(const MarkerList& list) {
   }
 }
 
+void CTrack::TakeMarkers(MarkerList& list) {
+  markers.reserve(markers.size() + list.size());
+  for (auto& m : list) markers.push_back(std::move(m));
+  list.clear();
+}
+
 double CTrack::MarkerLimit() const {
   return limitMarkerDistance ? settings.markerMaxDistance : -1.0;
 }

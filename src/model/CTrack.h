@@ -110,6 +110,9 @@ class CTrack {
 
   // --- Markers ---
   void AddMarkers(const MarkerList& markers);
+  // Moves every marker of `list` (left empty) after this track's; when memory runs out,
+  // throws with neither changed.
+  void TakeMarkers(MarkerList& list);
   // Limit in metres, or -1 for none.
   void PlaceMarkers(double limit);
   // The limit the placement uses: the settings' distance while limiting, else none.

@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cstring>
 
-#include "base/CancelToken.h"
 #include "formats/xml/XmlBlock16.h"
 #include "formats/xml/XmlStream.h"
 #include "formats/xml/XmlSourceText.h"
@@ -39,9 +38,6 @@ constexpr std::string_view kCommentClose = "-->";
 constexpr std::string_view kSectionOpen = "![";
 constexpr std::string_view kSectionClose = "]>";
 constexpr std::string_view kInstructionClose = "?>";
-// Cancelling is looked at once per this many steps: often enough to stop within a
-// millisecond, seldom enough to cost nothing.
-constexpr size_t kStepsPerCancelCheck = 4096;
 // Elements that HTML habit writes without an end tag; compared in lower case.
 constexpr std::array<std::string_view, 1> kEmptyElements = {"br"};
 
@@ -90,7 +86,7 @@ XmlParseResult XmlParser::Run(size_t start) {
   size_t position = start;
   bool going = true;
   while (going && HasTextAt(position)) {
-    if (CancelRequested()) {
+    if (cancel_.Cancelled()) {
       messages_.clear();
       return FailXmlParse(messages_, kXmlCancelled);
     }
@@ -99,12 +95,6 @@ XmlParseResult XmlParser::Run(size_t start) {
   }
   if (!cut_) CloseAll();
   return result_;
-}
-
-bool XmlParser::CancelRequested() {
-  if (cancel_ == nullptr || stepsToCancelCheck_-- > 0) return false;
-  stepsToCancelCheck_ = kStepsPerCancelCheck;
-  return cancel_->Cancelled();
 }
 
 // Through a window, reads on whenever less than the margin is left, so that a part shorter

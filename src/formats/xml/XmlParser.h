@@ -12,12 +12,12 @@
 #include <string_view>
 #include <vector>
 
+#include "base/CancelPoll.h"
 #include "formats/xml/XmlParseResult.h"
 #include "formats/xml/XmlTree.h"
 
 namespace tessaro {
 
-class CancelToken;
 class XmlStreamHandler;
 class XmlTextWindow;
 struct XmlStreamWindow;
@@ -47,7 +47,7 @@ class XmlParser {
 
   // Makes Run stop soon after `cancel` is set, failing with kXmlCancelled and closing
   // nothing.
-  void StopWhen(const CancelToken* cancel) { cancel_ = cancel; }
+  void StopWhen(const CancelToken* cancel) { cancel_ = CancelPoll(cancel); }
 
   // Parses from offset `start` to the end. On an error the tree keeps the parts built so far.
   XmlParseResult Run(size_t start);
@@ -96,7 +96,6 @@ class XmlParser {
   void CloseAll();
   uint32_t Offset(std::string_view part) const;
 
-  bool CancelRequested();
   [[gnu::cold]] void Warn(size_t offset, std::string_view text);
   [[gnu::cold]] bool Fail(size_t offset, std::string_view text);
   [[gnu::cold]] void MarkCut();
@@ -115,8 +114,7 @@ class XmlParser {
   std::vector<std::string_view> outerPath_;  // views of outerNames_
   size_t claim_ = kNoClaim;             // index in open_ of the element being built to hand over
   size_t claimStart_ = 0;               // its "<"
-  const CancelToken* cancel_ = nullptr;
-  size_t stepsToCancelCheck_ = 0;
+  CancelPoll cancel_{nullptr};
   XmlParseResult result_;
   size_t stepStart_ = 0;  // where the current step began in the text
   bool cut_ = false;
