@@ -3,6 +3,7 @@
 #include "formats/TrackFileType.h"
 #include "formats/TrackLoader.h"
 #include "model/CTrack.h"
+#include "support/MessageCapture.h"
 #include "support/TempFolder.h"
 
 namespace tessaro {
@@ -145,6 +146,28 @@ TEST(TrackLoaderTest, JoinDistanceIsMeasuredAcrossDatums) {
   // The same coordinates read on European 1950 lie about 100 m away.
   next->datum = "European 1950";
   EXPECT_FALSE(CanJoinTracks(*previous, *next));
+}
+
+}  // namespace
+}  // namespace tessaro
+
+namespace tessaro {
+namespace {
+
+TEST(TrackLoaderTest, ACancelledLoadFailsEmptyAndSilent) {
+  CancelToken cancel;
+  cancel.Cancel();
+  for (const char* name : {"sample.plt", "sample.gpx", "sample.kml", "sample.tcx", "sample.trk"}) {
+    SCOPED_TRACE(name);
+    TempFolder dir;
+    const auto path = dir.Write(name, ReadFile(std::filesystem::path(TESSARO_TEST_DATA) / name));
+    testing::MessageCapture capture;
+    CTrack track{AnalysisSettings{}};
+    ASSERT_TRUE(LoadTrack(track, path));
+    EXPECT_FALSE(LoadTrack(track, path, nullptr, {.cancel = &cancel}));
+    EXPECT_EQ(track.Count(), 0);
+    EXPECT_TRUE(capture.Messages().empty());
+  }
 }
 
 }  // namespace

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <future>
+#include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "base/CancelToken.h"
+#include "support/NoThreads.h"
 #include "support/TempFolder.h"
 #include "formats/xml/XmlTestCases.h"
 
@@ -81,6 +86,21 @@ const std::pair<const char*, ClaimRule> kClaimRules[] = {
     {"its children claimed", [](size_t depth) { return depth == 2; }},
 };
 
+void ExpectStreamSeesTheTree(const std::filesystem::path& path, const CXXMLFile& whole,
+                             const XmlParseResult& wholeResult, const ClaimRule& claims,
+                             const XmlStreamWindow& window) {
+  std::vector<std::string> expected;
+  ExpectedEvents(whole.Root(), 1, claims, expected);
+  RecordingHandler handler(claims);
+  std::vector<std::string> messages;
+  const XmlParseResult result = StreamXmlFile(path, handler, messages, window);
+  EXPECT_EQ(handler.events, expected);
+  EXPECT_EQ(messages, whole.Messages());
+  EXPECT_EQ(result.succeeded, wholeResult.succeeded);
+  EXPECT_EQ(result.offset, wholeResult.offset);
+  EXPECT_EQ(result.message, wholeResult.message);
+}
+
 TEST(XmlStreamTest, HandlerSeesWhatTheWholeTreeHolds) {
   testing::TempFolder folder;
   const std::vector<std::string> inputs = DifferentialInputs();
@@ -89,20 +109,104 @@ TEST(XmlStreamTest, HandlerSeesWhatTheWholeTreeHolds) {
     CXXMLFile whole(path);
     const XmlParseResult wholeResult = whole.Parse();
     for (const auto& [rule, claims] : kClaimRules) {
-      std::vector<std::string> expected;
-      ExpectedEvents(whole.Root(), 1, claims, expected);
       for (const XmlStreamWindow& window : kWindows) {
         SCOPED_TRACE("input " + std::to_string(i) + ", " + rule + ", margin " + std::to_string(window.margin));
-        RecordingHandler handler(claims);
-        std::vector<std::string> messages;
-        const XmlParseResult result = StreamXmlFile(path, handler, messages, window);
-        EXPECT_EQ(handler.events, expected);
-        EXPECT_EQ(messages, whole.Messages());
-        EXPECT_EQ(result.succeeded, wholeResult.succeeded);
-        EXPECT_EQ(result.offset, wholeResult.offset);
-        EXPECT_EQ(result.message, wholeResult.message);
+        ExpectStreamSeesTheTree(path, whole, wholeResult, claims, window);
       }
     }
+  }
+}
+
+TEST(XmlStreamTest, ParsesOnTheCallersThreadWhenNoThreadStarts) {
+  testing::TempFolder folder;
+  testing::NoThreads noThreads;
+  for (const testing::ParseCase& c : testing::kParseCases) {
+    const auto path = folder.Write("input.xml", std::string(c.input));
+    CXXMLFile whole(path);
+    const XmlParseResult wholeResult = whole.Parse();
+    for (const XmlStreamWindow& window : {XmlStreamWindow{7, 5}, XmlStreamWindow{}}) {
+      SCOPED_TRACE(std::string(c.what) + ", margin " + std::to_string(window.margin));
+      ExpectStreamSeesTheTree(path, whole, wholeResult, kClaimRules[2].second, window);
+    }
+  }
+}
+
+// Enough points for several batches to go from the parsing thread to the handler's.
+constexpr int kManyPoints = 60000;
+
+std::filesystem::path WriteManyPoints(const testing::TempFolder& folder) {
+  std::string text = "<gpx>\n";
+  for (int i = 0; i < kManyPoints; ++i) text += "<trkpt lat=\"41.5\" lon=\"2.1\"><ele>5</ele></trkpt>\n";
+  return folder.Write("many.gpx", text + "</gpx>\n");
+}
+
+// Takes the points, calling `onPoint` with the number of each (from 1) first.
+class PointHandler final : public XmlStreamHandler {
+ public:
+  explicit PointHandler(std::function<void(int)> onPoint) : onPoint_(std::move(onPoint)) {}
+
+  bool Claims(std::span<const std::string_view> ancestors, std::string_view) const override {
+    return ancestors.size() == 1;
+  }
+  void Begin() override { taken = 0; }
+  void StartElement(std::string_view, size_t) override {}
+  void EndElement(size_t) override {}
+  void TakeElement(const CElement&) override { onPoint_(++taken); }
+
+  int taken = 0;
+
+ private:
+  std::function<void(int)> onPoint_;
+};
+
+struct PointFailure : std::runtime_error {
+  PointFailure() : std::runtime_error("point refused") {}
+};
+
+TEST(XmlStreamTest, AThrowingHandlerStopsTheReadingAndGetsItsExceptionBack) {
+  testing::TempFolder folder;
+  const auto path = WriteManyPoints(folder);
+  for (const bool threads : {true, false}) {
+    std::optional<testing::NoThreads> noThreads;
+    if (!threads) noThreads.emplace();
+    for (const int throwing : {1, kManyPoints}) {
+      SCOPED_TRACE(std::to_string(throwing) + (threads ? " with threads" : " on one thread"));
+      PointHandler handler([throwing](int point) {
+        if (point == throwing) throw PointFailure();
+      });
+      std::vector<std::string> messages;
+      EXPECT_THROW(StreamXmlFile(path, handler, messages), PointFailure);
+      EXPECT_EQ(handler.taken, throwing);
+    }
+  }
+}
+
+// The handler holds the first point until another thread has cancelled: the reading then
+// stops within the batch in hand, however much of the file is left.
+TEST(XmlStreamTest, ACancelFromAnotherThreadStopsTheReading) {
+  testing::TempFolder folder;
+  const auto path = WriteManyPoints(folder);
+  for (const bool threads : {true, false}) {
+    std::optional<testing::NoThreads> noThreads;
+    if (!threads) noThreads.emplace();
+    SCOPED_TRACE(threads ? "with threads" : "on one thread");
+    CancelToken cancel;
+    std::promise<void> firstPoint;
+    std::future<void> cancelling = std::async(std::launch::async, [&] {
+      firstPoint.get_future().wait();
+      cancel.Cancel();
+    });
+    PointHandler handler([&](int point) {
+      if (point != 1) return;
+      firstPoint.set_value();
+      cancelling.wait();
+    });
+    std::vector<std::string> messages;
+    const XmlParseResult result = StreamXmlFile(path, handler, messages, {}, &cancel);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.message, kXmlCancelled);
+    EXPECT_EQ(messages, std::vector<std::string>{std::string(kXmlCancelled)});
+    EXPECT_LT(handler.taken, kManyPoints / 2);
   }
 }
 
