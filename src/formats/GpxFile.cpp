@@ -434,7 +434,7 @@ std::optional<TrackList> ReadGpxTracks(CTrack& receiving, const std::filesystem:
       &receiving.settings};
   GpxContent content;
   if (!CollectContent(path, request, content, cancel)) return std::nullopt;
-  if (!receiving.AssembleTracks(content.tracks, content.waypoints)) return std::nullopt;
+  if (!receiving.AssembleTracks(content.tracks, content.waypoints, cancel)) return std::nullopt;
   return std::move(content.tracks);
 }
 

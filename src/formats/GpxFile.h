@@ -29,7 +29,8 @@ class CancelToken;
 //
 // nullopt, `receiving` untouched, when the file cannot be read, does not parse, is cut short
 // (its gpx element is never closed), or holds no track of two points or more; also when
-// memory runs out or `cancel` is set while reading.
+// memory runs out or `cancel` is set (when set during the preparation, `receiving` is
+// left part-filled, to be dropped).
 std::optional<TrackList> ReadGpxTracks(CTrack& receiving, const std::filesystem::path& path,
                                        const CancelToken* cancel = nullptr);
 

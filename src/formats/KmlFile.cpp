@@ -304,7 +304,7 @@ std::optional<TrackList> ReadKmlTracks(CTrack& receiving, const std::filesystem:
   const KmlRequest request{receiving.settings, path, FileModificationTime(path)};
   KmlContent content;
   if (!CollectContent(request, content, cancel)) return std::nullopt;
-  if (!receiving.AssembleTracks(content.tracks, content.waypoints)) return std::nullopt;
+  if (!receiving.AssembleTracks(content.tracks, content.waypoints, cancel)) return std::nullopt;
   return std::move(content.tracks);
 }
 

@@ -160,9 +160,7 @@ bool ReadPltFile(CTrack& track, const std::filesystem::path& path, const CancelT
     const long long capacity = file.GetLength() / kMinPointLineBytes;
     if (ReadHeader(file, track, declared) &&
         ReadPoints(file, track, std::clamp(declared, 0LL, capacity), CancelPoll(cancel))) {
-      track.PreparePlt();
-      ComputeStatistics(track);
-      return true;
+      if (track.PreparePlt(cancel) && ComputeStatistics(track, cancel)) return true;
     }
   } catch (...) {
     // Out of memory, or worse: the load fails like any other.

@@ -324,7 +324,7 @@ std::optional<TrackList> ReadTcxTracks(CTrack& receiving, const std::filesystem:
   TrackList tracks;
   if (!CollectTracks(path, receiving.settings, tracks, cancel)) return std::nullopt;
   MarkerList noWaypoints;
-  if (!receiving.AssembleTracks(tracks, noWaypoints)) return std::nullopt;
+  if (!receiving.AssembleTracks(tracks, noWaypoints, cancel)) return std::nullopt;
   return tracks;
 }
 

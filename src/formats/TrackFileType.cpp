@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/CancelPoll.h"
 #include "formats/CStdioFileEx.h"
 #include "formats/xml/XmlBlock16.h"
 
@@ -54,13 +55,13 @@ void FindTags(std::string_view text, TagsFound& found) {
 
 // The tags are ASCII, so in any file but a UTF-16 one they can be sought in the raw bytes,
 // which is many times faster than decoding every line of a large file.
-TagsFound ScanBytes(const std::filesystem::path& path) {
+TagsFound ScanBytes(const std::filesystem::path& path, const CancelToken* cancel) {
   TagsFound found;
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (f == nullptr) return found;
   std::vector<char> buffer(kScanBlockBytes + kTcxTag.size());
   size_t carried = 0;
-  while (!found.gpx) {
+  while (!found.gpx && (cancel == nullptr || !cancel->Cancelled())) {
     const size_t got = std::fread(buffer.data() + carried, 1, kScanBlockBytes, f);
     if (got == 0) break;
     const size_t length = carried + got;
@@ -72,12 +73,13 @@ TagsFound ScanBytes(const std::filesystem::path& path) {
   return found;
 }
 
-TagsFound ScanLines(CStdioFileEx& file, const std::string& first, const std::string& second) {
+TagsFound ScanLines(CStdioFileEx& file, const std::string& first, const std::string& second,
+                    CancelPoll cancel) {
   TagsFound found;
   FindTags(first, found);
   FindTags(second, found);
   std::string line;
-  while (!found.gpx && file.ReadString(line)) FindTags(line, found);
+  while (!found.gpx && !cancel.Cancelled() && file.ReadString(line)) FindTags(line, found);
   return found;
 }
 
@@ -85,12 +87,14 @@ bool StartsWithTrkLetter(const std::string& line) {
   return !line.empty() && kTrkLineLetters.find(line[0]) != std::string_view::npos;
 }
 
-TrackFileType Detect(CStdioFileEx& file, const std::filesystem::path& path) {
+TrackFileType Detect(CStdioFileEx& file, const std::filesystem::path& path, const CancelToken* cancel) {
   std::string first, second;
   if (!file.ReadString(first)) return TrackFileType::kUnknown;
   if (first.find(kPltHeader) != std::string::npos) return TrackFileType::kPlt;
   const bool hasSecond = file.ReadString(second);
-  const TagsFound tags = file.IsUnicode() ? ScanLines(file, first, second) : ScanBytes(path);
+  const TagsFound tags =
+      file.IsUnicode() ? ScanLines(file, first, second, CancelPoll(cancel)) : ScanBytes(path, cancel);
+  if (cancel != nullptr && cancel->Cancelled()) return TrackFileType::kUnknown;
   if (tags.gpx) return TrackFileType::kGpx;
   if (StartsWithTrkLetter(first) || (hasSecond && StartsWithTrkLetter(second))) {
     return TrackFileType::kTrk;
@@ -126,10 +130,10 @@ std::string_view ExtensionOf(TrackFileType type) {
   return {};
 }
 
-TrackFileCheck CheckTrackFileType(const std::filesystem::path& path) {
+TrackFileCheck CheckTrackFileType(const std::filesystem::path& path, const CancelToken* cancel) {
   CStdioFileEx file;
   if (!file.Open(path, CStdioFileEx::modeRead | CStdioFileEx::shareDenyWrite)) return {};
-  const TrackFileType type = Detect(file, path);
+  const TrackFileType type = Detect(file, path, cancel);
   file.Close();
   TrackFileCheck result{path, type};
   if (type == TrackFileType::kUnknown) return result;

@@ -6,6 +6,8 @@
 
 namespace tessaro {
 
+class CancelToken;
+
 enum class TrackFileType { kUnknown, kPlt, kGpx, kTrk, kKml, kTcx };
 
 // The lower-case extension of a type, without the dot ("plt"); empty for kUnknown.
@@ -21,7 +23,8 @@ struct TrackFileCheck {
 // or "<TrainingCenterDatabase" anywhere, tried in that order. A file whose extension names
 // another type is renamed to carry the right one, unless that name is taken or the folder
 // refuses: then it stays where it is and is read as what it holds. An extension that
-// differs from the right one only in case is left alone.
-TrackFileCheck CheckTrackFileType(const std::filesystem::path& path);
+// differs from the right one only in case is left alone. Once `cancel` is set the search
+// stops, the type is unknown and nothing is renamed.
+TrackFileCheck CheckTrackFileType(const std::filesystem::path& path, const CancelToken* cancel = nullptr);
 
 }  // namespace tessaro

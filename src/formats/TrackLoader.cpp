@@ -1,6 +1,7 @@
 #include "formats/TrackLoader.h"
 
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -15,23 +16,34 @@
 namespace tessaro {
 namespace {
 
+// Bytes read at a time while looking for the first carriage return.
+constexpr size_t kLineEndBlockBytes = size_t{1} << 16;
+
 // A carriage return must be followed by a line feed; a file without any passes (its lines
-// end with line feeds alone). Fails for unreadable and empty files.
-bool HasUsableLineEnds(const std::filesystem::path& path) {
+// end with line feeds alone). Fails for unreadable and empty files, and once `cancel` is set.
+bool HasUsableLineEnds(const std::filesystem::path& path, const CancelToken* cancel) {
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (f == nullptr) return false;
-  int c = std::fgetc(f);
-  bool ok = c != EOF;
-  while (c != EOF && c != '\r') c = std::fgetc(f);
-  if (c == '\r') ok = std::fgetc(f) == '\n';
+  std::vector<char> block(kLineEndBlockBytes);
+  bool readSome = false;
+  std::optional<bool> verdict;
+  while (!verdict) {
+    const size_t got = std::fread(block.data(), 1, block.size(), f);
+    if (got == 0 || (cancel != nullptr && cancel->Cancelled())) {
+      verdict = got == 0 && readSome;
+    } else if (const auto* cr = static_cast<const char*>(std::memchr(block.data(), '\r', got))) {
+      verdict = cr + 1 < block.data() + got ? cr[1] == '\n' : std::fgetc(f) == '\n';
+    }
+    readSome = true;
+  }
   std::fclose(f);
-  return ok;
+  return *verdict;
 }
 
 bool ReadTrackOfType(CTrack& track, const TrackFileCheck& check, const CancelToken* cancel) {
   switch (check.type) {
     case TrackFileType::kPlt:
-      return HasUsableLineEnds(check.path) && ReadPltFile(track, check.path, cancel);
+      return HasUsableLineEnds(check.path, cancel) && ReadPltFile(track, check.path, cancel);
     case TrackFileType::kGpx:
       return ReadGpxTracks(track, check.path, cancel).has_value();
     case TrackFileType::kKml:
@@ -39,7 +51,7 @@ bool ReadTrackOfType(CTrack& track, const TrackFileCheck& check, const CancelTok
     case TrackFileType::kTcx:
       return ReadTcxTracks(track, check.path, cancel).has_value();
     case TrackFileType::kTrk:
-      return HasUsableLineEnds(check.path) && ReadTrkFile(track, check.path, cancel);
+      return HasUsableLineEnds(check.path, cancel) && ReadTrkFile(track, check.path, cancel);
     case TrackFileType::kUnknown:
       break;
   }
@@ -50,7 +62,7 @@ bool ReadTrackOfType(CTrack& track, const TrackFileCheck& check, const CancelTok
 
 bool LoadTrack(CTrack& track, const std::filesystem::path& requested, TrackFileType* detected,
                const LoadOptions& options) {
-  const TrackFileCheck check = CheckTrackFileType(requested);
+  const TrackFileCheck check = CheckTrackFileType(requested, options.cancel);
   if (detected != nullptr) *detected = check.type;
   track.Clear();
   // A reused track (batch conversion, explorer) must not carry the last file's flags over.

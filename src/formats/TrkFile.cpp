@@ -324,9 +324,7 @@ bool ReadTrkFile(CTrack& track, const std::filesystem::path& path, const CancelT
     CStdioFileEx file;
     if (file.Open(path, CStdioFileEx::modeRead) && ReadTrack(file, track, path, cancel)) {
       file.Close();
-      track.Prepare();
-      ComputeStatistics(track);
-      return true;
+      if (track.Prepare(cancel) && ComputeStatistics(track, cancel)) return true;
     }
   } catch (...) {
     // Out of memory, or worse: the load fails like any other.

@@ -6,6 +6,7 @@
 #include <limits>
 #include <new>
 
+#include "base/CancelPoll.h"
 #include "model/Geodesy.h"
 #include "model/Statistics.h"
 #include "model/TimeRepair.h"
@@ -135,9 +136,9 @@ void CTrack::Clear() {
   markers.clear();
 }
 
-void CTrack::Prepare() {
+bool CTrack::Prepare(const CancelToken* cancel) {
   const int ellipsoid = ResolveEllipsoid(datum);
-  ProjectPoints(ellipsoid);
+  if (!ProjectPoints(ellipsoid, cancel)) return false;
   const size_t n = points.altitude.size();
   int zeroAltitudes = 0;
   for (size_t i = 0; i < n; ++i) {
@@ -157,13 +158,14 @@ void CTrack::Prepare() {
   temperature = Summarise(points.temperature, kTemperatureRange);
   heartRate = Summarise(points.heartRate, kPulseRange);
   cadence = Summarise(points.cadence, kPulseRange);
+  return true;
 }
 
-void CTrack::PreparePlt() {
+bool CTrack::PreparePlt(const CancelToken* cancel) {
   const size_t n = points.altitudeFeet.size();
   points.altitude.resize(n);
   points.zone.assign(n, UtmZone{});
-  ProjectPoints(ResolveEllipsoid(datum));
+  if (!ProjectPoints(ResolveEllipsoid(datum), cancel)) return false;
   int missing = 0;
   for (size_t i = 0; i < n; ++i) {
     double& feet = points.altitudeFeet[i];
@@ -177,13 +179,16 @@ void CTrack::PreparePlt() {
   ComputeUtmBox();
   if (n > 0 && missing == static_cast<int>(n)) noAltitude = true;
   CheckTimes();
+  return true;
 }
 
-void CTrack::ProjectPoints(int ellipsoid) {
+bool CTrack::ProjectPoints(int ellipsoid, const CancelToken* cancel) {
   const size_t n = points.latitude.size();
   points.easting.resize(n);
   points.northing.resize(n);
+  CancelPoll poll(cancel);
   for (size_t i = 0; i < n; ++i) {
+    if (poll.Cancelled()) return false;
     if (!points.zone[i].IsComputed()) {
       const UtmPosition p = LatLonToUtm(ellipsoid, points.latitude[i], points.longitude[i]);
       points.easting[i] = p.easting;
@@ -198,6 +203,7 @@ void CTrack::ProjectPoints(int ellipsoid) {
     }
   }
   firstZone = n > 0 ? points.zone[0] : UtmZone{};
+  return true;
 }
 
 void CTrack::ComputeUtmBox() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/CancelToken.h"
 #include "base/DayNumber.h"
 #include "model/AnalysisSettings.h"
 #include "model/CFotos.h"
@@ -84,11 +85,12 @@ class CTrack {
   void Clear();
 
   // Projects, converts units, repairs times and summarises the sensors (after a load of
-  // any format but PLT, a join or an edit). Reports an unknown datum once.
-  void Prepare();
+  // any format but PLT, a join or an edit). Reports an unknown datum once. Once `cancel`
+  // is set, stops part-way and returns false: the track is then to be dropped.
+  bool Prepare(const CancelToken* cancel = nullptr);
   // The PLT reader's own preparation, over the latitude, longitude, altitude-in-feet and
-  // time arrays it filled.
-  void PreparePlt();
+  // time arrays it filled; cancelled as Prepare.
+  bool PreparePlt(const CancelToken* cancel = nullptr);
   void CopyFrom(const CTrack& source);
   // As CopyFrom, but the points are moved: `source` is left without points and markers.
   void TakeFrom(CTrack& source);
@@ -97,8 +99,9 @@ class CTrack {
   // The common end of the XML readers: prepares the tracks of `list`, joins those that
   // continue one another, moves the first into this track (TakeFrom: it stays in the list,
   // emptied, so that the further tracks keep their places from 1) and places `waypoints` on
-  // every track. False when the list is empty.
-  bool AssembleTracks(TrackList& list, MarkerList& waypoints);
+  // every track. False when the list is empty, or once `cancel` is set (this track and the
+  // list then part-way prepared, to be dropped).
+  bool AssembleTracks(TrackList& list, MarkerList& waypoints, const CancelToken* cancel = nullptr);
 
   // --- Editing ---
   // Appends the other track's points and markers (on this track's datum and units) and
@@ -147,7 +150,8 @@ class CTrack {
   // AppendTrack without the rebuild of what is derived from the points.
   bool AppendPoints(const CTrack& other);
   // Forward projection of points whose zone is "-", inverse for those that came with UTM.
-  void ProjectPoints(int ellipsoid);
+  // False when cancelled part-way.
+  bool ProjectPoints(int ellipsoid, const CancelToken* cancel);
   void ComputeUtmBox();
   // Clears all times when one is invalid, else repairs backward steps.
   void CheckTimes();

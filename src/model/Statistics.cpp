@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/CancelPoll.h"
 #include "model/Geodesy.h"
 
 namespace tessaro {
@@ -103,7 +104,8 @@ class AltitudeHysteresis {
 
 // One walk over the steps: distances, the cumulative distance, stops, ascent and descent,
 // altitude extremes. Distances are unscaled except the cumulative one.
-void WalkSteps(CTrack& track, TrackStatistics& s) {
+// False when cancelled part-way.
+bool WalkSteps(CTrack& track, TrackStatistics& s, CancelPoll cancel) {
   const TrackPoints& p = track.points;
   const AnalysisSettings& settings = track.settings;
   const size_t n = p.latitude.size();
@@ -117,6 +119,7 @@ void WalkSteps(CTrack& track, TrackStatistics& s) {
   bool inStop = false;
   s.maxAlt = s.minAlt = p.altitude[0];
   for (size_t i = 1; i < n; ++i) {
+    if (cancel.Cancelled()) return false;
     const double d2 = PlanarStep(p, i, ellipsoid);
     const double dh = p.altitude[i] - p.altitude[i - 1];
     s.dist2d += d2;
@@ -136,6 +139,7 @@ void WalkSteps(CTrack& track, TrackStatistics& s) {
     if (p.altitude[i] < s.minAlt) s.minAlt = p.altitude[i];
   }
   hysteresis.Finish(s);
+  return true;
 }
 
 // Steepest rise and fall over windows of at least `minSpan` along the cumulative
@@ -262,19 +266,21 @@ void FillTimeFigures(const CTrack& track, TrackStatistics& s) {
 
 }  // namespace
 
-void ComputeStatistics(CTrack& track) {
+bool ComputeStatistics(CTrack& track, const CancelToken* cancel) {
   TrackStatistics s;
   const size_t n = track.points.latitude.size();
   if (n < 2) {
     track.points.distance.assign(n, 0.0);
     track.stats = s;
-    return;
+    return true;
   }
-  WalkSteps(track, s);
+  if (!WalkSteps(track, s, CancelPoll(cancel))) return false;
   if (track.settings.usUnits) s.dist3d *= kMilesPerKilometre;
   FillAltitudeFigures(track, s);
+  if (cancel != nullptr && cancel->Cancelled()) return false;
   FillTimeFigures(track, s);
   track.stats = s;
+  return true;
 }
 
 }  // namespace tessaro
