@@ -75,7 +75,14 @@ TEST(TrackFileTypeTest, ExtensionDifferingOnlyInCaseIsKept) {
   EXPECT_TRUE(LoadTrack(t, dir / "RIDE.PLT"));
 }
 
+// Line feeds, then blanks up to a carriage return that is the last byte of `bytes`, then `after`.
+std::string CarriageReturnAt(size_t bytes, const std::string& after) {
+  const std::string lines = Plt("\n");
+  return lines + std::string(bytes - lines.size() - 1, ' ') + "\r" + after;
+}
+
 TEST(TrackLoaderTest, LineEndsAndEmptyFiles) {
+  constexpr size_t kBlock = size_t{1} << 16;  // the bytes the check reads at a time
   struct Case {
     const char* name;
     std::string content;
@@ -85,6 +92,8 @@ TEST(TrackLoaderTest, LineEndsAndEmptyFiles) {
       {"LF only", Plt("\n"), true},
       {"CR only", Plt("\r"), false},
       {"empty", "", false},
+      {"CR LF across a block end", CarriageReturnAt(kBlock, "\n"), true},
+      {"lone CR at a block end", CarriageReturnAt(kBlock, "x\n"), false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
