@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <future>
-#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -163,14 +162,23 @@ struct PointFailure : std::runtime_error {
   PointFailure() : std::runtime_error("point refused") {}
 };
 
+// Runs `body` with a second thread to be had, then without.
+void WithAndWithoutThreads(const std::function<void()>& body) {
+  {
+    SCOPED_TRACE("with threads");
+    body();
+  }
+  testing::NoThreads noThreads;
+  SCOPED_TRACE("on one thread");
+  body();
+}
+
 TEST(XmlStreamTest, AThrowingHandlerStopsTheReadingAndGetsItsExceptionBack) {
   testing::TempFolder folder;
   const auto path = WriteManyPoints(folder);
-  for (const bool threads : {true, false}) {
-    std::optional<testing::NoThreads> noThreads;
-    if (!threads) noThreads.emplace();
+  WithAndWithoutThreads([&] {
     for (const int throwing : {1, kManyPoints}) {
-      SCOPED_TRACE(std::to_string(throwing) + (threads ? " with threads" : " on one thread"));
+      SCOPED_TRACE(throwing);
       PointHandler handler([throwing](int point) {
         if (point == throwing) throw PointFailure();
       });
@@ -178,7 +186,7 @@ TEST(XmlStreamTest, AThrowingHandlerStopsTheReadingAndGetsItsExceptionBack) {
       EXPECT_THROW(StreamXmlFile(path, handler, messages), PointFailure);
       EXPECT_EQ(handler.taken, throwing);
     }
-  }
+  });
 }
 
 // The handler holds the first point until another thread has cancelled: the reading then
@@ -186,10 +194,7 @@ TEST(XmlStreamTest, AThrowingHandlerStopsTheReadingAndGetsItsExceptionBack) {
 TEST(XmlStreamTest, ACancelFromAnotherThreadStopsTheReading) {
   testing::TempFolder folder;
   const auto path = WriteManyPoints(folder);
-  for (const bool threads : {true, false}) {
-    std::optional<testing::NoThreads> noThreads;
-    if (!threads) noThreads.emplace();
-    SCOPED_TRACE(threads ? "with threads" : "on one thread");
+  WithAndWithoutThreads([&] {
     CancelToken cancel;
     std::promise<void> firstPoint;
     std::future<void> cancelling = std::async(std::launch::async, [&] {
@@ -207,7 +212,7 @@ TEST(XmlStreamTest, ACancelFromAnotherThreadStopsTheReading) {
     EXPECT_EQ(result.message, kXmlCancelled);
     EXPECT_EQ(messages, std::vector<std::string>{std::string(kXmlCancelled)});
     EXPECT_LT(handler.taken, kManyPoints / 2);
-  }
+  });
 }
 
 // Passes over a file streamed through a window of 256 bytes: one unless a part is longer,
