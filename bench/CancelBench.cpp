@@ -70,7 +70,7 @@ void BM_CancelLoad(benchmark::State& state) {
   state.counters["finished_first"] = finishedFirst;
 }
 BENCHMARK(BM_CancelLoad)
-    ->ArgsProduct({{0, 1, 2, 3, 4}, {20, 150, 250, 350, 500, 800}})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {20, 75, 150, 300, 600}})
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
