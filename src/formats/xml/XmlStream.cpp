@@ -232,14 +232,11 @@ class WindowParse {
 
 bool IsCancelled(const CancelToken* cancel) { return cancel != nullptr && cancel->Cancelled(); }
 
-// The parser on a thread of its own, the handler told on this one; on this thread alone when
-// no other can be had.
-WindowPass ParseBesideHandler(WindowParse& parse, XmlStreamHandler& handler, const CancelToken* cancel) {
-  WindowPass pass;
-  BatchQueue queue;
-  std::thread parsing;
+// Starts `parse` filling batches on a thread of its own; no thread (not joinable) when none
+// can be had.
+std::thread StartParsing(WindowParse& parse, BatchQueue& queue, WindowPass& pass) {
   try {
-    parsing = StartThread([&] {
+    return StartThread([&] {
       try {
         BatchedEvents events(queue);
         pass = parse.Run(events);
@@ -252,29 +249,40 @@ WindowPass ParseBesideHandler(WindowParse& parse, XmlStreamHandler& handler, con
       }
     });
   } catch (...) {
-    // No thread to be had.
+    return {};
   }
-  if (!parsing.joinable()) {
-    DirectEvents events(handler);
-    return parse.Run(events);
-  }
-  // Also when the handler throws, the parser stops before what it uses goes.
+}
+
+// Tells the handler what the parsing thread found, up to its end or a cancel; the parsing
+// thread has stopped on return, also when the handler throws.
+void ReplayBatches(BatchQueue& queue, std::thread& parsing, XmlStreamHandler& handler,
+                   const CancelToken* cancel) {
   struct StopParsing {
     BatchQueue& queue;
     std::thread& parsing;
     ~StopParsing() {
       queue.Stop();
-      if (parsing.joinable()) parsing.join();
+      parsing.join();
     }
-  };
-  {
-    StopParsing stop{queue, parsing};
-    while (auto batch = queue.TakeFull()) {
-      if (IsCancelled(cancel)) break;
-      batch->Replay(handler);
-      queue.PutEmpty(std::move(batch));
-    }
+  } stop{queue, parsing};
+  while (auto batch = queue.TakeFull()) {
+    if (IsCancelled(cancel)) break;
+    batch->Replay(handler);
+    queue.PutEmpty(std::move(batch));
   }
+}
+
+// The parser on a thread of its own, the handler told on this one; on this thread alone when
+// no other can be had.
+WindowPass ParseBesideHandler(WindowParse& parse, XmlStreamHandler& handler, const CancelToken* cancel) {
+  WindowPass pass;
+  BatchQueue queue;
+  std::thread parsing = StartParsing(parse, queue, pass);
+  if (!parsing.joinable()) {
+    DirectEvents events(handler);
+    return parse.Run(events);
+  }
+  ReplayBatches(queue, parsing, handler, cancel);
   if (queue.Error()) std::rethrow_exception(queue.Error());
   return pass;
 }
