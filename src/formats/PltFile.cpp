@@ -158,10 +158,10 @@ bool ReadPltFile(CTrack& track, const std::filesystem::path& path, const CancelT
     track.altitudesInFeet = false;
     long long declared = 0;
     const long long capacity = file.GetLength() / kMinPointLineBytes;
-    if (ReadHeader(file, track, declared) &&
-        ReadPoints(file, track, std::clamp(declared, 0LL, capacity), CancelPoll(cancel))) {
-      if (track.PreparePlt(cancel) && ComputeStatistics(track, cancel)) return true;
-    }
+    const bool read = ReadHeader(file, track, declared) &&
+                      ReadPoints(file, track, std::clamp(declared, 0LL, capacity), CancelPoll(cancel));
+    file.Close();
+    if (read && track.PreparePlt(cancel) && ComputeStatistics(track, cancel)) return true;
   } catch (...) {
     // Out of memory, or worse: the load fails like any other.
   }

@@ -127,6 +127,7 @@ WaypointRead ReadOziWaypoints(CStdioFileEx& file, CTrack& track, CancelPoll canc
   const int ellipsoid = DatumEllipsoid(track.datum);
   MarkerList waypoints;
   while (file.ReadString(line)) {
+    // Unread; the caller tells a cancel apart by its token, as for the other readers.
     if (cancel.Cancelled()) return WaypointRead::CannotOpen;
     if (line.find_first_not_of(" \t") == std::string::npos) continue;
     waypoints.push_back(ParseWaypoint(line, track, fileDatum, ellipsoid));
@@ -162,6 +163,7 @@ bool ReadWaypointFile(CTrack& track, const std::filesystem::path& path, const Ca
   } catch (...) {
     // Out of memory, or worse: the file cannot be read.
   }
+  // A cancelled read is no failure to tell the user of.
   if (outcome != WaypointRead::Read && cancel != nullptr && cancel->Cancelled()) return false;
   switch (outcome) {
     case WaypointRead::Read:
