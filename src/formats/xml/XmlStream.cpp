@@ -321,7 +321,8 @@ XmlParseResult StreamWholeText(const std::filesystem::path& path, XmlStreamHandl
 }
 
 // Passes through ever wider windows until one holds every part whole: the window grows to
-// twice the longest part at most, never to the file.
+// a few times the longest part (a 20 MB text in a 340 MB file of a million points costs
+// about 35 MB more), not to the file.
 XmlParseResult StreamPasses(const std::filesystem::path& path, XmlStreamHandler& handler,
                             std::vector<std::string>& messages, XmlStreamWindow sizes,
                             const CancelToken* cancel) {
