@@ -50,10 +50,10 @@ class CoordinateTuples {
     SkipSpace();
     const size_t comma = rest_.find(',');
     if (rest_.empty() || comma == std::string_view::npos) return false;
-    t.longitude = Number(rest_.substr(0, comma));
+    t.longitude = ParseDoubleOrNaN(rest_.substr(0, comma));
     rest_.remove_prefix(comma + 1);
     SkipBlanks();
-    t.latitude = Number(Cut(TokenLength(true)));
+    t.latitude = ParseDoubleOrNaN(Cut(TokenLength(true)));
     t.altitude = 0;
     if (!rest_.empty() && rest_.front() == ',') {
       rest_.remove_prefix(1);
@@ -125,7 +125,10 @@ std::unique_ptr<CFotos> ReadPoint(const CElement& point, const PlacemarkTexts& t
   const auto coordinates = point.FirstChildElement("coordinates");
   if (!coordinates) return nullptr;
   Tuple t;
-  if (!CoordinateTuples(CXXMLFile::GetElementText(*coordinates)).Next(t)) return nullptr;
+  if (!CoordinateTuples(CXXMLFile::GetElementText(*coordinates)).Next(t) ||
+      !IsPossiblePosition(t.latitude, t.longitude)) {
+    return nullptr;
+  }
   auto marker = std::make_unique<CFotos>();
   marker->latitude = t.latitude;
   marker->longitude = t.longitude;
