@@ -1,6 +1,5 @@
 #include "app/CommandLine.h"
 
-#include <span>
 #include <string_view>
 
 #include "app/StatsReport.h"
@@ -68,13 +67,11 @@ std::vector<const CTrack*> Pointers(const TrackList& tracks) {
 bool WriteOutput(const CPersonalCommandLine& line, CTrack& track, const TrackList& further,
                  const CommandLineServices& services, std::ostream& err) {
   const TrackFileType type = TypeFromFileName(line.output);
-  const bool png = IsPng(line.output);
-  const bool severalFit = !png && HoldsSeveralTracks(type);
   const bool written =
-      png ? services.renderPng && services.renderPng(track, line.output, line.size)
-          : WriteTrackFile(track, line.output, type, kNoSplitting,
-                           severalFit ? Pointers(further) : std::vector<const CTrack*>{});
-  if (written && !severalFit && !further.empty()) {
+      IsPng(line.output)
+          ? services.renderPng && services.renderPng(track, line.output, line.size)
+          : WriteTrackFile(track, line.output, type, kNoSplitting, Pointers(further));
+  if (written && !HoldsSeveralTracks(type) && !further.empty()) {
     Tell(err, line.output, std::string(kOnlyFirstTrackText) + std::to_string(further.size()));
   }
   return written;

@@ -81,6 +81,7 @@ bool ReadHeader(CStdioFileEx& file, CTrack& track, long long& declaredPoints) {
     return false;
   }
   track.Clear();
+  track.loadWarnings = LoadWarnings{};
   track.datum = datum;
   track.name = TrackNameOfLine5(line);
   if (!file.ReadString(line)) return false;

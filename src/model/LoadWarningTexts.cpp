@@ -10,8 +10,8 @@ namespace {
 constexpr std::string_view kCountMark = "%d";
 constexpr std::string_view kTruncatedText = "El fichero está incompleto: se han leído %d puntos";
 constexpr std::string_view kDroppedText =
-    "Se han descartado %d puntos con una latitud o longitud imposible";
-constexpr std::string_view kRepairedText = "Se han corregido %d tiempos ilegibles o fuera de orden";
+    "Puntos descartados por una latitud o longitud imposible: %d";
+constexpr std::string_view kRepairedText = "Tiempos ilegibles o fuera de orden corregidos: %d";
 
 std::string WithCount(std::string_view text, int count) {
   std::string out(text);

@@ -141,7 +141,7 @@ TEST(CommandLineTest, WhatTheLoadMendedIsSaidAndTheOutputWritten) {
   std::ostringstream out, err;
   EXPECT_EQ(RunCommandLine({"-C", input.string(), output.string()}, out, err), std::optional<int>(0));
   EXPECT_EQ(err.str(), "tessaro: " + input.string() +
-                           ": Se han descartado 1 puntos con una latitud o longitud imposible\n");
+                           ": Puntos descartados por una latitud o longitud imposible: 1\n");
   EXPECT_TRUE(std::filesystem::exists(output));
 }
 

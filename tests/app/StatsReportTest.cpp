@@ -63,8 +63,8 @@ TEST(StatsReportTest, WhatTheLoadMendedIsListed) {
   plt += "inf, 2.1, 0, 328, 45000.3, , \r\n";
   std::ostringstream out, err;
   EXPECT_EQ(RunCommandLine({"--stats", dir.Write("a.plt", plt)}, out, err), std::optional<int>(0));
-  EXPECT_NE(out.str().find("\"warnings\":[\"Se han descartado 1 puntos con una latitud o longitud "
-                           "imposible\"]"),
+  EXPECT_NE(out.str().find("\"warnings\":[\"Puntos descartados por una latitud o longitud "
+                           "imposible: 1\"]"),
             std::string::npos)
       << out.str();
 }

@@ -18,8 +18,8 @@ TEST(LoadWarningTextsTest, OneTextPerKindOfMending) {
       {"all three",
        {true, 4, 7},
        {"El fichero está incompleto: se han leído 2 puntos",
-        "Se han descartado 4 puntos con una latitud o longitud imposible",
-        "Se han corregido 7 tiempos ilegibles o fuera de orden"}},
+        "Puntos descartados por una latitud o longitud imposible: 4",
+        "Tiempos ilegibles o fuera de orden corregidos: 7"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
