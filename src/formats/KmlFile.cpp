@@ -35,7 +35,7 @@ double Number(std::string_view text) {
 }
 
 struct Tuple {
-  double longitude = 0, latitude = 0;  // degrees
+  double longitude = 0, latitude = 0;  // degrees; NaN for a text that is no number
   double altitude = 0;                 // metres
 };
 
@@ -119,7 +119,7 @@ struct PlacemarkTexts {
 };
 
 // A waypoint at the first tuple of the Point's first coordinates child, on WGS 84; null when
-// there is none.
+// there is none or its position is impossible.
 std::unique_ptr<CFotos> ReadPoint(const CElement& point, const PlacemarkTexts& texts,
                                   const AnalysisSettings& settings) {
   const auto coordinates = point.FirstChildElement("coordinates");
