@@ -49,6 +49,17 @@ JsonWriter& JsonWriter::Field(std::string_view key, bool value) {
   return *this;
 }
 
+JsonWriter& JsonWriter::Field(std::string_view key, std::span<const std::string> values) {
+  Key(key);
+  text_ += '[';
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) text_ += ',';
+    String(values[i]);
+  }
+  text_ += ']';
+  return *this;
+}
+
 void JsonWriter::Key(std::string_view key) {
   if (needsComma_) text_ += ',';
   String(key);

@@ -2,6 +2,7 @@
 // A minimal writer of one-line JSON objects for the scriptable read-outs. Numbers are
 // written in the C locale's form whatever the process locale; NaN and infinities as null.
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,7 @@ class JsonWriter {
   JsonWriter& Field(std::string_view key, double value);
   JsonWriter& Field(std::string_view key, int value);
   JsonWriter& Field(std::string_view key, bool value);
+  JsonWriter& Field(std::string_view key, std::span<const std::string> values);
 
   const std::string& Text() const { return text_; }
 

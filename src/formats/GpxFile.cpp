@@ -45,11 +45,12 @@ std::optional<std::string_view> ChildText(const CElement& parent, std::string_vi
   return CXXMLFile::GetElementText(*child);
 }
 
-// The lat and lon attributes of a trkpt or wpt, in degrees; 0 for a missing one.
+// The lat and lon attributes of a trkpt or wpt, in degrees; NaN for a missing one or one
+// that holds no finite number.
 LatLon PositionOf(const CElement& element) {
   std::optional<std::string_view> position[std::size(kPositionAttributes)];
   element.FindAttributes(kPositionAttributes, position);
-  return {Number(position[0].value_or(""), 0), Number(position[1].value_or(""), 0)};
+  return {ParseDoubleOrNaN(position[0].value_or("")), ParseDoubleOrNaN(position[1].value_or(""))};
 }
 
 struct PointValues {
@@ -100,9 +101,11 @@ struct MarkerTarget {
   bool altitudeInFeet;  // the track's altitudes are in feet
 };
 
+// Null for a waypoint at an impossible position.
 std::unique_ptr<CFotos> ReadWaypoint(const CElement& wpt, const MarkerTarget& target) {
-  auto marker = std::make_unique<CFotos>();
   const LatLon written = PositionOf(wpt);
+  if (!IsPossiblePosition(written.lat, written.lon)) return nullptr;
+  auto marker = std::make_unique<CFotos>();
   const LatLon g = ConvertDatum(written.lat, written.lon, kWgs84DatumName, target.datum);
   marker->latitude = g.lat;
   marker->longitude = g.lon;
@@ -174,7 +177,9 @@ class ContentCollector final : public XmlStreamHandler {
   void TakeElement(const CElement& element) override {
     const std::string_view name = element.Name();
     if (name == "wpt") {
-      content_.waypoints.push_back(ReadWaypoint(element, request_.markers));
+      if (auto marker = ReadWaypoint(element, request_.markers)) {
+        content_.waypoints.push_back(std::move(marker));
+      }
     } else if (name == "name") {
       if (track_ != nullptr && !named_) track_->name = CXXMLFile::GetElementText(element);
       named_ = true;

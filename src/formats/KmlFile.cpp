@@ -35,7 +35,7 @@ double Number(std::string_view text) {
 }
 
 struct Tuple {
-  double longitude = 0, latitude = 0;  // degrees
+  double longitude = 0, latitude = 0;  // degrees; NaN for a text that is no number
   double altitude = 0;                 // metres
 };
 
@@ -50,10 +50,10 @@ class CoordinateTuples {
     SkipSpace();
     const size_t comma = rest_.find(',');
     if (rest_.empty() || comma == std::string_view::npos) return false;
-    t.longitude = Number(rest_.substr(0, comma));
+    t.longitude = ParseDoubleOrNaN(rest_.substr(0, comma));
     rest_.remove_prefix(comma + 1);
     SkipBlanks();
-    t.latitude = Number(Cut(TokenLength(true)));
+    t.latitude = ParseDoubleOrNaN(Cut(TokenLength(true)));
     t.altitude = 0;
     if (!rest_.empty() && rest_.front() == ',') {
       rest_.remove_prefix(1);
@@ -119,13 +119,16 @@ struct PlacemarkTexts {
 };
 
 // A waypoint at the first tuple of the Point's first coordinates child, on WGS 84; null when
-// there is none.
+// there is none or its position is impossible.
 std::unique_ptr<CFotos> ReadPoint(const CElement& point, const PlacemarkTexts& texts,
                                   const AnalysisSettings& settings) {
   const auto coordinates = point.FirstChildElement("coordinates");
   if (!coordinates) return nullptr;
   Tuple t;
-  if (!CoordinateTuples(CXXMLFile::GetElementText(*coordinates)).Next(t)) return nullptr;
+  if (!CoordinateTuples(CXXMLFile::GetElementText(*coordinates)).Next(t) ||
+      !IsPossiblePosition(t.latitude, t.longitude)) {
+    return nullptr;
+  }
   auto marker = std::make_unique<CFotos>();
   marker->latitude = t.latitude;
   marker->longitude = t.longitude;

@@ -47,8 +47,9 @@ struct PointValues {
 void ReadPosition(const CElement& position, PointValues& p) {
   for (const CElement child : position.ChildElements()) {
     const std::string_view name = child.LocalName();
-    if (name == "LatitudeDegrees") p.latitude = Number(child, 0);
-    if (name == "LongitudeDegrees") p.longitude = Number(child, 0);
+    const std::string_view text = CXXMLFile::GetElementText(child);
+    if (name == "LatitudeDegrees") p.latitude = ParseDoubleOrNaN(text);
+    if (name == "LongitudeDegrees") p.longitude = ParseDoubleOrNaN(text);
   }
 }
 

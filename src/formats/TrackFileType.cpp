@@ -1,14 +1,17 @@
 #include "formats/TrackFileType.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "formats/CStdioFileEx.h"
+#include "formats/PltFile.h"
 #include "formats/xml/XmlBlock16.h"
 
 namespace tessaro {
@@ -72,10 +75,12 @@ TagsFound ScanBytes(const std::filesystem::path& path) {
   return found;
 }
 
-TagsFound ScanLines(CStdioFileEx& file, const std::string& first, const std::string& second) {
+// The lines read before the scan: enough for the PLT and CompeGPS headers.
+using HeadLines = std::array<std::string, 4>;
+
+TagsFound ScanLines(CStdioFileEx& file, const HeadLines& head) {
   TagsFound found;
-  FindTags(first, found);
-  FindTags(second, found);
+  for (const std::string& line : head) FindTags(line, found);
   std::string line;
   while (!found.gpx && file.ReadString(line)) FindTags(line, found);
   return found;
@@ -85,16 +90,26 @@ bool StartsWithTrkLetter(const std::string& line) {
   return !line.empty() && kTrkLineLetters.find(line[0]) != std::string_view::npos;
 }
 
-TrackFileType Detect(CStdioFileEx& file, const std::filesystem::path& path) {
-  std::string first, second;
-  if (!file.ReadString(first)) return TrackFileType::kUnknown;
-  if (first.find(kPltHeader) != std::string::npos) return TrackFileType::kPlt;
-  const bool hasSecond = file.ReadString(second);
-  const TagsFound tags = file.IsUnicode() ? ScanLines(file, first, second) : ScanBytes(path);
-  if (tags.gpx) return TrackFileType::kGpx;
-  if (StartsWithTrkLetter(first) || (hasSecond && StartsWithTrkLetter(second))) {
-    return TrackFileType::kTrk;
+// As many of the first lines as the file has; nothing when it has none.
+std::optional<HeadLines> ReadHead(CStdioFileEx& file) {
+  HeadLines head;
+  if (!file.ReadString(head[0])) return std::nullopt;
+  for (size_t i = 1; i < head.size(); ++i) {
+    if (!file.ReadString(head[i])) break;
   }
+  return head;
+}
+
+TrackFileType Detect(CStdioFileEx& file, const std::filesystem::path& path) {
+  const std::optional<HeadLines> read = ReadHead(file);
+  if (!read) return TrackFileType::kUnknown;
+  const HeadLines& head = *read;
+  if (head[0].find(kPltHeader) != std::string::npos || HasPltLayout(head[2], head[3])) {
+    return TrackFileType::kPlt;
+  }
+  const TagsFound tags = file.IsUnicode() ? ScanLines(file, head) : ScanBytes(path);
+  if (tags.gpx) return TrackFileType::kGpx;
+  if (StartsWithTrkLetter(head[0]) || StartsWithTrkLetter(head[1])) return TrackFileType::kTrk;
   if (tags.kml) return TrackFileType::kKml;
   if (tags.tcx) return TrackFileType::kTcx;
   return TrackFileType::kUnknown;
@@ -126,19 +141,27 @@ std::string_view ExtensionOf(TrackFileType type) {
   return {};
 }
 
-TrackFileCheck CheckTrackFileType(const std::filesystem::path& path) {
+TrackFileCheck DetectTrackFileType(const std::filesystem::path& path) {
   CStdioFileEx file;
   if (!file.Open(path, CStdioFileEx::modeRead | CStdioFileEx::shareDenyWrite)) return {};
   const TrackFileType type = Detect(file, path);
   file.Close();
-  TrackFileCheck result{path, type};
-  if (type == TrackFileType::kUnknown) return result;
+  return {path, type};
+}
+
+std::filesystem::path CorrectExtension(const std::filesystem::path& path, TrackFileType type) {
+  if (type == TrackFileType::kUnknown) return path;
   const std::string extension = path.has_extension() ? path.extension().string().substr(1) : "";
-  if (LowerCase(extension) == ExtensionOf(type)) return result;
+  if (LowerCase(extension) == ExtensionOf(type)) return path;
   std::filesystem::path corrected = path;
   corrected.replace_extension(ExtensionOf(type));
-  if (RenameWithoutReplacing(path, corrected)) result.path = corrected;
-  return result;
+  return RenameWithoutReplacing(path, corrected) ? corrected : path;
+}
+
+TrackFileCheck CheckTrackFileType(const std::filesystem::path& path) {
+  TrackFileCheck check = DetectTrackFileType(path);
+  if (!check.path.empty()) check.path = CorrectExtension(check.path, check.type);
+  return check;
 }
 
 }  // namespace tessaro

@@ -16,12 +16,19 @@ struct TrackFileCheck {
   TrackFileType type = TrackFileType::kUnknown;
 };
 
-// Detects the type from the content: an OziExplorer header on the first line, "<gpx"
-// anywhere, a CompeGPS line letter (G, D, M, T) opening one of the first two lines, "<kml"
-// or "<TrainingCenterDatabase" anywhere, tried in that order. A file whose extension names
-// another type is renamed to carry the right one, unless that name is taken or the folder
-// refuses: then it stays where it is and is read as what it holds. An extension that
-// differs from the right one only in case is left alone.
+// Detects the type from the content, touching nothing on disk: an OziExplorer header on the
+// first line or the PLT layout under a title line of another program's ("Altitude is in
+// Feet" and "Reserved 3" as lines 3 and 4), "<gpx" anywhere, a CompeGPS line letter (G, D,
+// M, T) opening one of the first two lines, "<kml" or "<TrainingCenterDatabase" anywhere,
+// tried in that order. `path` is the path given, empty when the file cannot be opened.
+TrackFileCheck DetectTrackFileType(const std::filesystem::path& path);
+
+// Gives the file the extension of `type` when its own names another type, and returns where
+// the file now is. It stays where it is when that name is taken or the folder refuses; an
+// extension that differs from the right one only in case is left alone.
+std::filesystem::path CorrectExtension(const std::filesystem::path& path, TrackFileType type);
+
+// DetectTrackFileType, then CorrectExtension.
 TrackFileCheck CheckTrackFileType(const std::filesystem::path& path);
 
 }  // namespace tessaro

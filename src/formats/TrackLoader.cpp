@@ -1,6 +1,7 @@
 #include "formats/TrackLoader.h"
 
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -28,31 +29,59 @@ bool HasUsableLineEnds(const std::filesystem::path& path) {
   return ok;
 }
 
-}  // namespace
+// The XML readers hand back all of the file's tracks, the first one already moved into the
+// receiving track.
+bool KeepFurtherTracks(std::optional<TrackList> tracks, TrackList* furtherTracks) {
+  if (!tracks) return false;
+  if (furtherTracks != nullptr && tracks->size() > 1) {
+    furtherTracks->assign(std::make_move_iterator(tracks->begin() + 1),
+                          std::make_move_iterator(tracks->end()));
+  }
+  return true;
+}
 
-bool LoadTrack(CTrack& track, const std::filesystem::path& requested, TrackFileType* detected,
-               const LoadOptions& /*options*/) {
-  const TrackFileCheck check = CheckTrackFileType(requested);
-  if (detected != nullptr) *detected = check.type;
-  track.Clear();
-  // A reused track (batch conversion, explorer) must not carry the last file's flags over.
-  track.noAltitude = track.noTime = track.notPlt = false;
-  track.altitudesInFeet = false;
+bool ReadAs(CTrack& track, const TrackFileCheck& check, TrackList* furtherTracks) {
   switch (check.type) {
     case TrackFileType::kPlt:
       return HasUsableLineEnds(check.path) && ReadPltFile(track, check.path);
     case TrackFileType::kGpx:
-      return ReadGpxTracks(track, check.path).has_value();
+      return KeepFurtherTracks(ReadGpxTracks(track, check.path), furtherTracks);
     case TrackFileType::kKml:
-      return ReadKmlTracks(track, check.path).has_value();
+      return KeepFurtherTracks(ReadKmlTracks(track, check.path), furtherTracks);
     case TrackFileType::kTcx:
-      return ReadTcxTracks(track, check.path).has_value();
+      return KeepFurtherTracks(ReadTcxTracks(track, check.path), furtherTracks);
     case TrackFileType::kTrk:
       return HasUsableLineEnds(check.path) && ReadTrkFile(track, check.path);
     case TrackFileType::kUnknown:
       break;
   }
   return false;
+}
+
+// Renamed only once the file has loaded, so that a file that fails stays where it was.
+void CorrectLoadedExtension(CTrack& track, const TrackFileCheck& check, TrackList* furtherTracks) {
+  const std::filesystem::path corrected = CorrectExtension(check.path, check.type);
+  if (corrected == check.path) return;
+  track.path = corrected;
+  if (furtherTracks == nullptr) return;
+  for (auto& further : *furtherTracks) further->path = corrected;
+}
+
+}  // namespace
+
+bool LoadTrack(CTrack& track, const std::filesystem::path& requested, TrackFileType* detected,
+               const LoadOptions& options) {
+  const TrackFileCheck check = DetectTrackFileType(requested);
+  if (detected != nullptr) *detected = check.type;
+  if (options.furtherTracks != nullptr) options.furtherTracks->clear();
+  track.Clear();
+  // A reused track (batch conversion, explorer) must not carry the last file's flags over.
+  track.noAltitude = track.noTime = track.notPlt = false;
+  track.altitudesInFeet = false;
+  track.loadWarnings = LoadWarnings{};
+  if (!ReadAs(track, check, options.furtherTracks)) return false;
+  if (options.renameMisnamed) CorrectLoadedExtension(track, check, options.furtherTracks);
+  return true;
 }
 
 }  // namespace tessaro

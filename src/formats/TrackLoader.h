@@ -21,8 +21,11 @@ struct LoadOptions {
 };
 
 // Loads the file into `track`, its format detected from the content; false (track empty) on
-// any failure. Reports nothing: the caller tells the user, and reads `track.loadWarnings` for
-// what the load mended. `detected`, when given, receives the format the content was
+// any failure. Reports nothing: the caller tells the user, and reads `track.loadWarnings`
+// (reset at the start) for what the load mended. The file is read where it is, whatever its
+// extension says; only with `options.renameMisnamed` is a wrong extension corrected on disk,
+// and then only after the file has loaded (`track.path` tells where it went). In every format
+// a point at an impossible position is left out and counted in the warnings. `detected`, when given, receives the format the content was
 // recognised as.
 bool LoadTrack(CTrack& track, const std::filesystem::path& path,
                TrackFileType* detected = nullptr, const LoadOptions& options = {});

@@ -90,8 +90,10 @@ double Reading(std::string_view token) { return std::max(Number(token), 0.0); }
 
 // "41.5000000000ºN": the number before the degree sign, negative in the hemisphere named
 // by `negative` as the token's last character.
+// NaN when the token holds no finite number, so that the point is dropped rather than put
+// at 0.
 double Coordinate(std::string_view token, char negative) {
-  const double value = Number(token);
+  const double value = ParseDoubleOrNaN(token);
   return !token.empty() && token.back() == negative ? -value : value;
 }
 
@@ -285,7 +287,11 @@ struct WaypointDatums {
 };
 
 LatLon GeographicOf(const Position& at, int ellipsoid) {
-  if (!at.utm) return {at.latitudeOrEasting, at.longitudeOrNorthing};
+  if (!at.utm) {
+    // A waypoint has no point to drop: one without a usable position goes to 0, 0.
+    const LatLon written{at.latitudeOrEasting, at.longitudeOrNorthing};
+    return IsPossiblePosition(written.lat, written.lon) ? written : LatLon{0, 0};
+  }
   const auto g = UtmToLatLon(ellipsoid, at.longitudeOrNorthing, at.latitudeOrEasting, at.zone);
   return g ? *g : LatLon{0, 0};
 }

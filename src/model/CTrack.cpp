@@ -88,6 +88,10 @@ void CTrack::BeginLoad(const std::filesystem::path& filePath, std::int64_t modif
 
 bool CTrack::AddPoint(double lat, double lon, double alt, double time, double temp,
                       double pulse, double cad) {
+  if (!IsPossiblePosition(lat, lon)) {
+    ++loadWarnings.droppedPositions;
+    return true;
+  }
   try {
     const size_t i = points.latitude.size();
     // Sensor arrays come into being with their first reading, so tracks without them

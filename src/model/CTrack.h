@@ -57,6 +57,11 @@ struct LoadWarnings {
   int repairedTimes = 0;      // unreadable or wildly out-of-line times, interpolated
 
   bool Any() const { return truncated || droppedPositions > 0 || repairedTimes > 0; }
+  void Add(const LoadWarnings& other) {
+    truncated = truncated || other.truncated;
+    droppedPositions += other.droppedPositions;
+    repairedTimes += other.repairedTimes;
+  }
 };
 
 class CTrack;
@@ -74,7 +79,9 @@ class CTrack {
   // --- Filling ---
   void BeginLoad(const std::filesystem::path& path, std::int64_t fileTime);
   // Values in degrees, metres, day numbers; kMissingValue for a missing altitude or time.
-  // False (and the track cleared) when memory runs out.
+  // An impossible position (see IsPossiblePosition) is no point: it is counted in
+  // loadWarnings.droppedPositions and left out. False (and the track cleared) when memory
+  // runs out.
   bool AddPoint(double lat, double lon, double alt, double time, double temperature,
                 double heartRate, double cadence);
   // True when at least two points were added (arrays trimmed to them); otherwise the

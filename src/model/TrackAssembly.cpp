@@ -25,6 +25,8 @@ bool CTrack::AssembleTracks(TrackList& list, MarkerList& waypoints) {
   for (auto& track : list) {
     track->Prepare();
     ComputeStatistics(*track);
+    // What reading mended belongs to the file, whichever of its tracks it fell in.
+    loadWarnings.Add(track->loadWarnings);
   }
   TakeFrom(*list.front());
   if (!(settings == list.front()->settings)) {

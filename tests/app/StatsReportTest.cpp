@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "support/TempFolder.h"
@@ -21,7 +22,8 @@ TEST(StatsReportTest, OneJsonLinePerFileAndFailureInTheExitStatus) {
   std::getline(lines, good);
   std::getline(lines, bad);
   for (const char* field : {"\"type\":\"plt\"", "\"point_count\":", "\"ascent\":", "\"max_speed_index\":",
-                            "\"moving_speed\":", "\"heart_rate\":{", "\"markers\":0", "\"ok\":true"}) {
+                            "\"moving_speed\":", "\"heart_rate\":{", "\"markers\":0",
+                            "\"warnings\":[]", "\"ok\":true"}) {
     EXPECT_NE(good.find(field), std::string::npos) << field;
   }
   EXPECT_TRUE(bad.ends_with("\"ok\":false}"));
@@ -31,6 +33,40 @@ TEST(StatsReportTest, OneJsonLinePerFileAndFailureInTheExitStatus) {
   EXPECT_EQ(RunCommandLine({"--stats", sample}, out2, err), std::optional<int>(0));
   EXPECT_EQ(RunCommandLine({"--stats"}, out2, err), std::optional<int>(2));
   EXPECT_EQ(RunCommandLine({}, out2, err), std::nullopt);
+}
+
+// Asking is no change: a misnamed file is read where it is, as often as asked.
+TEST(StatsReportTest, AMisnamedFileIsReportedAndLeftWhereItIs) {
+  testing::TempFolder dir;
+  const std::string data = TESSARO_TEST_DATA;
+  const auto pltAsGpx = dir.Write("t.gpx", testing::ReadFile(data + "/sample.plt"));
+  const auto gpxAsText = dir.Write("track.txt", testing::ReadFile(data + "/sample.gpx"));
+  std::ostringstream out, err;
+  EXPECT_EQ(RunCommandLine({"--stats", pltAsGpx, pltAsGpx, gpxAsText}, out, err),
+            std::optional<int>(0));
+  std::istringstream lines(out.str());
+  for (const auto& [path, type] : {std::pair{pltAsGpx, "plt"}, {pltAsGpx, "plt"}, {gpxAsText, "gpx"}}) {
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_NE(line.find("\"loaded_path\":\"" + path.string() + "\""), std::string::npos) << line;
+    EXPECT_NE(line.find("\"type\":\"" + std::string(type) + "\""), std::string::npos) << line;
+  }
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::filesystem::path>{pltAsGpx, gpxAsText}));
+}
+
+TEST(StatsReportTest, WhatTheLoadMendedIsListed) {
+  testing::TempFolder dir;
+  std::string plt = testing::ReadFile(std::string(TESSARO_TEST_DATA) + "/sample.plt");
+  plt += "inf, 2.1, 0, 328, 45000.3, , \r\n";
+  std::ostringstream out, err;
+  EXPECT_EQ(RunCommandLine({"--stats", dir.Write("a.plt", plt)}, out, err), std::optional<int>(0));
+  EXPECT_NE(out.str().find("\"warnings\":[\"Puntos descartados por una latitud o longitud "
+                           "imposible: 1\"]"),
+            std::string::npos)
+      << out.str();
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ TEST(GpxFileTest, BadInputFailsKeepsTheTrackAndWritesNothing) {
     const auto output = dir / "out.plt";
     EXPECT_EQ(RunCommandLine({"-C", path.string(), output.string()}, out, err),
               std::optional<int>(1));
-    EXPECT_EQ(messages.Messages(), std::vector<std::string>{"No puedo abrir el fichero"});
+    EXPECT_EQ(err.str(), "tessaro: " + path.string() + ": No puedo abrir el fichero\n");
     EXPECT_FALSE(std::filesystem::exists(output));
   }
   // Depth itself is no fault: a track after 100k nested elements still loads.

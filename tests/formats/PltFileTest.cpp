@@ -82,8 +82,9 @@ TEST(PltFileTest, PointLineShapes) {
 
 TEST(PltFileTest, HeaderFaultsFailTheLoad) {
   const std::string full = Header() + PointLines(2);
-  const std::string cases[] = {"", "Some other file\r\n" + full.substr(full.find('\n') + 1),
-                               full.substr(0, full.find("Reserved"))};
+  std::string foreign = "Some other file\r\n" + full.substr(full.find('\n') + 1);
+  foreign.replace(foreign.find("Reserved"), 8, "Reservado");
+  const std::string cases[] = {"", foreign, full.substr(0, full.find("Reserved"))};
   for (const auto& bytes : cases) {
     TempFolder dir;
     CTrack t{AnalysisSettings{}};

@@ -4,12 +4,14 @@
 #include "formats/TrackLoader.h"
 #include "model/CTrack.h"
 #include "support/TempFolder.h"
+#include "support/TrackFixtures.h"
 
 namespace tessaro {
 namespace {
 
 using testing::ReadFile;
 using testing::TempFolder;
+using testing::ThreeTrackGpx;
 
 std::string Plt(const std::string& lineEnd = "\r\n") {
   std::string s = "OziExplorer Track Point File Version 2.1" + lineEnd + "WGS 84" + lineEnd +
@@ -21,6 +23,16 @@ std::string Plt(const std::string& lineEnd = "\r\n") {
   return s;
 }
 
+// The layout of the published GeoLife trajectories: a title line of their own over the PLT
+// lines, point lines without blanks and with a date and a time after the day number.
+std::string GeoLifePlt() {
+  return "Geolife trajectory\r\nWGS 84\r\nAltitude is in Feet\r\nReserved 3\r\n"
+         "0,2,255,My Track,0,0,2,8421376\r\n0\r\n"
+         "39.984702,116.318417,0,492,39744.1201851852,2008-10-23,02:53:04\r\n"
+         "39.984683,116.31845,0,492,39744.1202546296,2008-10-23,02:53:10\r\n"
+         "39.984686,116.318417,0,492,39744.1203125,2008-10-23,02:53:15\r\n";
+}
+
 TEST(TrackFileTypeTest, ContentDecidesInProbeOrder) {
   struct Case {
     const char* name;
@@ -28,6 +40,7 @@ TEST(TrackFileTypeTest, ContentDecidesInProbeOrder) {
     TrackFileType type;
   } cases[] = {
       {"plt header wins over a later gpx tag", Plt() + "<gpx>\r\n", TrackFileType::kPlt},
+      {"plt layout under another title", GeoLifePlt(), TrackFileType::kPlt},
       {"gpx anywhere", "<?xml version=\"1.0\"?>\n<!-- x -->\n\n<gpx version=\"1.1\">", TrackFileType::kGpx},
       {"gpx beats trk letters", "G  WGS 84\r\n<gpx>\r\n", TrackFileType::kGpx},
       {"trk letter on line two", "\r\nM  UTM\r\n", TrackFileType::kTrk},
@@ -105,6 +118,110 @@ TEST(TrackLoaderTest, AReusedTrackStartsFromCleanFlags) {
   EXPECT_TRUE(t.noTime);
   ASSERT_TRUE(LoadTrack(t, dir.Write("b.plt", Plt())));
   EXPECT_FALSE(t.noTime);
+}
+
+TEST(TrackLoaderTest, PltLayoutUnderAnotherTitleLoads) {
+  TempFolder dir;
+  CTrack t{AnalysisSettings{}};
+  TrackFileType type = TrackFileType::kUnknown;
+  ASSERT_TRUE(LoadTrack(t, dir.Write("20081023025304.plt", GeoLifePlt()), &type));
+  EXPECT_EQ(type, TrackFileType::kPlt);
+  EXPECT_EQ(t.Count(), 3);
+  EXPECT_EQ(t.name, "My Track");
+  EXPECT_NEAR(t.points.altitude[0], 492 / 3.2808399, 1e-9);
+  EXPECT_EQ(std::filesystem::directory_iterator(dir.Path())->path().filename(), "20081023025304.plt");
+}
+
+TEST(TrackLoaderTest, RenamesOnlyWhenAskedAndOnlyWhatLoaded) {
+  struct Case {
+    const char* name;
+    std::string content;
+    bool rename, loads;
+    const char* endsAs;  // the one file in the folder afterwards
+  } cases[] = {
+      {"read in place", Plt(), false, true, "ride.gpx"},
+      {"renamed once loaded", Plt(), true, true, "ride.plt"},
+      {"a failed load stays put", "OziExplorer Track Point File\r\n", true, false, "ride.gpx"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir;
+    const auto given = dir.Write("ride.gpx", c.content);
+    CTrack t{AnalysisSettings{}};
+    LoadOptions options;
+    options.renameMisnamed = c.rename;
+    EXPECT_EQ(LoadTrack(t, given, nullptr, options), c.loads);
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) files.push_back(entry.path());
+    EXPECT_EQ(files, std::vector<std::filesystem::path>{dir / c.endsAs});
+    if (c.loads) {
+      EXPECT_EQ(t.path, dir / c.endsAs);
+    }
+    EXPECT_EQ(ReadFile(dir / c.endsAs), c.content);
+  }
+}
+
+TEST(TrackLoaderTest, ImpossiblePositionsAreDroppedAndCountedInEveryFormat) {
+  const std::string trkPoint = " 21-JAN-09 20:00:00 s 120.0\r\n";
+  const std::string tcxPoint = "<Trackpoint><Position><LatitudeDegrees>";
+  const auto tcx = [&](const char* lat) {
+    return tcxPoint + lat + "</LatitudeDegrees><LongitudeDegrees>2.1</LongitudeDegrees></Position></Trackpoint>";
+  };
+  const auto gpx = [](const char* lat) {
+    return std::string("<trkpt lat=\"") + lat + "\" lon=\"2.1\"/>";
+  };
+  struct Case {
+    const char* name;
+    std::string content;
+  } cases[] = {
+      {"a.plt", Plt() + "1000, 2.1, 0, 328, 45000.3, , \r\ninf, 2.1, 0, 328, 45000.4, , \r\n"},
+      {"a.gpx", "<gpx><trk><trkseg>" + gpx("41.4") + gpx("1000") + gpx("41.4001") + gpx("inf") +
+                    gpx("41.4002") + "</trkseg></trk></gpx>"},
+      {"a.kml", "<kml><Placemark><LineString><coordinates>2.1,41.4 2.1,1000 inf,41.4 2.1,41.4001 "
+                "2.1,41.4002</coordinates></LineString></Placemark></kml>"},
+      {"a.tcx", "<TrainingCenterDatabase><Activities><Activity><Lap><Track>" + tcx("41.4") +
+                    tcx("1000") + tcx("41.4001") + tcx("inf") + tcx("41.4002") +
+                    "</Track></Lap></Activity></Activities></TrainingCenterDatabase>"},
+      {"a.trk", "G  WGS 84\r\nU  1\r\nT  A 41.4N 2.1E" + trkPoint + "T  A 1000N 2.1E" + trkPoint +
+                    "T  A 41.4001N 2.1E" + trkPoint + "T  A infN 2.1E" + trkPoint +
+                    "T  A 41.4002N 2.1E" + trkPoint},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir;
+    CTrack t{AnalysisSettings{}};
+    ASSERT_TRUE(LoadTrack(t, dir.Write(c.name, c.content)));
+    EXPECT_EQ(t.Count(), 3);
+    EXPECT_EQ(t.loadWarnings.droppedPositions, 2);
+    EXPECT_LT(t.stats.dist2d, 1000);
+  }
+}
+
+TEST(TrackLoaderTest, HandsBackTheFurtherTracksWhenAsked) {
+  TempFolder dir;
+  const auto path = dir.Write("three.gpx", ThreeTrackGpx());
+  CTrack t{AnalysisSettings{}};
+  TrackList further;
+  further.push_back(std::make_unique<CTrack>(AnalysisSettings{}));
+  LoadOptions options;
+  options.furtherTracks = &further;
+  ASSERT_TRUE(LoadTrack(t, path, nullptr, options));
+  EXPECT_EQ(t.Count(), 3);
+  ASSERT_EQ(further.size(), 2u);
+  EXPECT_EQ(further[1]->Count(), 3);
+  EXPECT_NEAR(further[1]->points.latitude[0], 41.42, 1e-6);
+  ASSERT_TRUE(LoadTrack(t, dir.Write("one.plt", Plt()), nullptr, options));
+  EXPECT_TRUE(further.empty());
+  EXPECT_TRUE(LoadTrack(t, path));
+}
+
+TEST(TrackLoaderTest, WarningsOfTheLastLoadDoNotStay) {
+  TempFolder dir;
+  CTrack t{AnalysisSettings{}};
+  ASSERT_TRUE(LoadTrack(t, dir.Write("a.plt", Plt() + "1000, 2.1, 0, 328, 45000.3, , \r\n")));
+  EXPECT_TRUE(t.loadWarnings.Any());
+  ASSERT_TRUE(LoadTrack(t, dir.Write("b.plt", Plt())));
+  EXPECT_FALSE(t.loadWarnings.Any());
 }
 
 std::unique_ptr<CTrack> Segment(double lon0, int n, double t0) {

@@ -250,14 +250,18 @@ TEST(CTrackTest, NegateAltitudesTurnsAscentIntoDescent) {
   EXPECT_DOUBLE_EQ(t.stats.maxAlt, -100);
 }
 
-TEST(CTrackTest, NonsensePositionsKeepTheUtmBoxInRange) {
+TEST(CTrackTest, NonsensePositionsAreDroppedAndCounted) {
   CTrack t{AnalysisSettings{}};
   t.BeginLoad("x", 0);
   t.AddPoint(41, 2, 1, 45000, 0, 0, 0);
   t.AddPoint(1e12, -1e12, 1, 45000.1, 0, 0, 0);
   t.AddPoint(std::nan(""), 2, 1, 45000.2, 0, 0, 0);
+  t.AddPoint(41, 180.5, 1, 45000.3, 0, 0, 0);
+  t.AddPoint(-90, -180, 1, 45000.4, 0, 0, 0);
   ASSERT_TRUE(t.FinishLoad());
   t.Prepare();
+  EXPECT_EQ(t.Count(), 2);
+  EXPECT_EQ(t.loadWarnings.droppedPositions, 3);
   EXPECT_LE(t.utmBox.minEasting, t.utmBox.maxEasting);
   EXPECT_LE(t.utmBox.minNorthing, t.utmBox.maxNorthing);
 }
