@@ -102,8 +102,8 @@ void InsertionPointer::AddValueText(Canvas& canvas, unsigned align, int top,
   canvas.TextOut(x, top, text);
   const CanvasSize extent = canvas.TextExtent(text);
   const bool rightAligned = (align & kAlignRight) != 0;
-  values_[valueCount_++] = {rightAligned ? x - extent.cx : x, top,
-                            rightAligned ? x : x + extent.cx, top + extent.cy};
+  values_[valueCount_++] = {rightAligned ? x - extent.cx : x, top, rightAligned ? x : x + extent.cx,
+                            top + extent.cy};
 }
 
 }  // namespace tessaro

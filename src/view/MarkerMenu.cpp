@@ -33,7 +33,8 @@ MarkerMenu::MarkerMenu(std::span<const CFotos* const> underPointer) {
     isPhoto_.push_back(!marker->isWaypoint);
   }
   for (size_t k = 0; k < count; ++k) {
-    if (isPhoto_[k]) items_.push_back({kOpenPhotoCommand + static_cast<int>(k), entries[k]->comment});
+    if (isPhoto_[k])
+      items_.push_back({kOpenPhotoCommand + static_cast<int>(k), entries[k]->comment});
   }
   for (size_t k = 0; k < count; ++k) {
     items_.push_back(

@@ -14,7 +14,8 @@ constexpr char kCommentPrefix[] = "Wpt: ";
 // The arrays a proposal reads; a point missing from one cannot be proposed.
 bool HasPoint(const TrackPoints& p, size_t i) {
   return i < p.altitude.size() && i < p.distance.size() && i < p.easting.size() &&
-         i < p.northing.size() && i < p.zone.size() && i < p.latitude.size() && i < p.longitude.size();
+         i < p.northing.size() && i < p.zone.size() && i < p.latitude.size() &&
+         i < p.longitude.size();
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
-#include "view/InsertionPointer.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
 #include "ProfileTestSupport.h"
+#include "view/InsertionPointer.h"
 #include "view/RecordingCanvas.h"
 
 namespace tessaro {
@@ -36,13 +35,13 @@ TEST(InsertionPointerTest, PointerIndexByPixelColumn) {
     int x, index;
   };
   const Case cases[] = {
-      {30, 1},   // exactly on a point's column
-      {40, 2},   // on the column of the right one of a pair
-      {35, 1},   // halfway: the left one
-      {36, 2},   // nearer the right one
-      {25, -1},  // before the first column searched (point 1)
-      {389, 5},  // nearer the last point
-      {390, -1}, // on the last column: no segment starts there
+      {30, 1},    // exactly on a point's column
+      {40, 2},    // on the column of the right one of a pair
+      {35, 1},    // halfway: the left one
+      {36, 2},    // nearer the right one
+      {25, -1},   // before the first column searched (point 1)
+      {389, 5},   // nearer the last point
+      {390, -1},  // on the last column: no segment starts there
       {500, -1},
   };
   for (const Case& c : cases) {

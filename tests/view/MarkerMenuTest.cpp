@@ -1,5 +1,3 @@
-#include "view/MarkerMenu.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +7,7 @@
 
 #include "support/MessageCapture.h"
 #include "support/TempFolder.h"
+#include "view/MarkerMenu.h"
 
 namespace tessaro {
 namespace {
@@ -101,7 +100,8 @@ TEST(MarkerMenuTest, OpensOnlyAnExistingRegularFileOfAMarkerStillOnTheTrack) {
   testing::MessageCapture messages;
   EXPECT_EQ(PhotoFile(track, good), photoPath);
   EXPECT_TRUE(messages.Messages().empty());
-  for (const std::uint64_t refused : {missing, directory, gone}) EXPECT_FALSE(PhotoFile(track, refused));
+  for (const std::uint64_t refused : {missing, directory, gone})
+    EXPECT_FALSE(PhotoFile(track, refused));
   EXPECT_EQ(messages.Messages(), std::vector<std::string>(3, "No puedo abrir el fichero"));
 }
 

@@ -1,9 +1,9 @@
-#include "view/MarkersUnderPointer.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
+
+#include "view/MarkersUnderPointer.h"
 
 namespace tessaro {
 namespace {
@@ -36,8 +36,7 @@ TEST(MarkersUnderPointerTest, HitMarkersInListOrderWithTheirComments) {
   };
   for (const Case& c : cases) {
     under.Update(track, c.x, c.y);
-    EXPECT_EQ(std::vector<const CFotos*>(under.Entries().begin(), under.Entries().end()),
-              c.entries)
+    EXPECT_EQ(std::vector<const CFotos*>(under.Entries().begin(), under.Entries().end()), c.entries)
         << c.x;
     EXPECT_EQ(under.HoverText(), c.text) << c.x;
   }

@@ -1,10 +1,9 @@
-#include "view/ProposedWaypoint.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "model/Geodesy.h"
+#include "view/ProposedWaypoint.h"
 
 namespace tessaro {
 namespace {
