@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QUrl>
+
 #include <system_error>
 
 namespace tessaro {

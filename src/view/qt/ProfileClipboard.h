@@ -3,6 +3,7 @@
 // the track file it shows, for those that would rather refer to the file than copy it.
 
 #include <QImage>
+
 #include <filesystem>
 
 namespace tessaro {

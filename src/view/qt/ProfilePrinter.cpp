@@ -3,6 +3,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+
 #include <system_error>
 
 #include "view/PrintMapping.h"

@@ -4,7 +4,7 @@
 // print, print preview and page set-up dialogs, and straight into a PDF file.
 
 #include <QPrinter>
-#include <QString>
+
 #include <filesystem>
 
 namespace tessaro {

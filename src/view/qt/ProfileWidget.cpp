@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QToolTip>
 #include <QUrl>
+
 #include <memory>
 
 #include "view/ProposedWaypoint.h"
@@ -166,7 +167,7 @@ void CTessaroView::mousePressEvent(QMouseEvent* event) {
   menu_.reset();
   if (insertionMode_ && pointer_.Index() > 0) {
     InsertWaypoint();
-  } else if (!insertionMode_ && !underPointer_.Empty()) {
+  } else if (!underPointer_.Empty()) {
     OpenMarkerMenu(event->globalPosition().toPoint());
   }
 }

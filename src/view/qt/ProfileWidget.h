@@ -12,6 +12,7 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+
 #include <optional>
 
 #include "view/InsertionPointer.h"

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QUrl>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
