@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTimer>
 #include <QToolTip>
 #include <QUrl>
@@ -49,7 +51,7 @@ class TrackModel : public ProfileViewModel {
 };
 
 // 20 km over the 370 plot pixels of a 400 x 300 view; point 2 lies 12.34 km along at
-// 856.7 m. Altitudes 0 to 1000.
+// 856.7 m; the points stand on the columns 20, 131, 248 and 390.
 std::unique_ptr<CTrack> RouteTrack() {
   auto track = MakeProfileTrack({0, 6000, 12340, 20000}, {500, 700, 856.7, 600});
   TrackPoints& p = track->points;
@@ -157,6 +159,37 @@ TEST_F(ProfileWidgetTest, ClickInTheInsertionModeProposesAWaypointAtThePointer) 
   }
   EXPECT_EQ(model_.Track().markers.back()->name, "12.3 km - 857 m");
   EXPECT_EQ(model_.Track().markers.back()->comment, "Wpt: 12.3 km - 857 m");
+}
+
+// Collects the areas the view repaints.
+class PaintAreas : public QObject {
+ public:
+  QRegion painted;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
+
+TEST_F(ProfileWidgetTest, MovingThePointerRepaintsOnlyAroundItsOldAndNewPlaces) {
+  view_.SetInsertionMode(true);
+  PaintAreas areas;
+  view_.installEventFilter(&areas);
+  Send(QEvent::MouseMove, {140, 150});
+  ASSERT_TRUE(WaitFor([&] { return !areas.painted.isEmpty(); }));
+  ASSERT_GE(view_.PointerIndex(), 0);
+
+  areas.painted = QRegion();
+  Send(QEvent::MouseMove, {150, 150});
+  ASSERT_TRUE(WaitFor([&] { return !areas.painted.isEmpty(); }));
+  const QRect painted = areas.painted.boundingRect();
+  // The old and new lines and the values beside them, well inside the plot's width.
+  EXPECT_LT(painted.width(), 100);
+  EXPECT_TRUE(painted.contains(140, 200));
+  EXPECT_TRUE(painted.contains(150, 200));
+  EXPECT_FALSE(areas.painted.contains(QPoint(145, 200)));
 }
 
 TEST_F(ProfileWidgetTest, MenuDeletesTheMarkerItShowed) {
