@@ -24,6 +24,8 @@ class MarkersUnderPointer {
   // Forgets the markers, as when they are hidden.
   bool Clear();
 
+  // The markers found by the last Update; valid only while the track's marker list stays
+  // as it was then.
   std::span<const CFotos* const> Entries() const { return entries_; }
   bool Empty() const { return entries_.empty(); }
   // The markers' comments, one per line (joined by line feeds); empty without markers.

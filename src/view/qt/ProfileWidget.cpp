@@ -165,11 +165,14 @@ void CTessaroView::HideHoverText() {
 void CTessaroView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   menu_.reset();
-  if (insertionMode_ && pointer_.Index() > 0) {
-    InsertWaypoint();
-  } else if (!underPointer_.Empty()) {
-    OpenMarkerMenu(event->globalPosition().toPoint());
+  if (insertionMode_) {
+    if (pointer_.Index() > 0) InsertWaypoint();
+    return;
   }
+  // Found again where the click is: the list of the last move may name markers the model
+  // has deleted since.
+  FollowMarkers(event->position().toPoint());
+  if (!underPointer_.Empty()) OpenMarkerMenu(event->globalPosition().toPoint());
 }
 
 void CTessaroView::InsertWaypoint() {

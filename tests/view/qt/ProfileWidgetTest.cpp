@@ -198,18 +198,25 @@ TEST_F(ProfileWidgetTest, MenuDeletesTheMarkerItShowed) {
   Send(QEvent::MouseMove, Centre(font.labelBox));
   ASSERT_EQ(view_.HoverText(), "Coll\nFont");
 
-  QStringList items;
-  WhenShown<QMenu>([&](QMenu& menu) {
-    for (QAction* action : menu.actions()) {
-      items << QString::number(action->data().toInt()) + " " + action->text();
-    }
-    menu.actions().back()->trigger();
-    menu.close();
-  });
-  Send(QEvent::MouseButtonPress, Centre(font.labelBox));
-  EXPECT_EQ(items, QStringList({"33500 Eliminar Coll", "33501 Eliminar Font"}));
+  const QPoint at = Centre(font.labelBox);
+  // Clicks at `at`, lists the menu's items and chooses the last one when asked to.
+  const auto click = [&](bool chooseLast) {
+    QStringList items;
+    WhenShown<QMenu>([&](QMenu& menu) {
+      for (QAction* action : menu.actions()) {
+        items << QString::number(action->data().toInt()) + " " + action->text();
+      }
+      if (chooseLast) menu.actions().back()->trigger();
+      menu.close();
+    });
+    Send(QEvent::MouseButtonPress, at);
+    return items;
+  };
+  EXPECT_EQ(click(true), QStringList({"33500 Eliminar Coll", "33501 Eliminar Font"}));
   ASSERT_EQ(model_.Track().markers.size(), 1u);
   EXPECT_EQ(model_.Track().markers[0]->comment, "Coll");
+  // Clicked again without a move in between: the deleted marker is no longer offered.
+  EXPECT_EQ(click(false), QStringList({"33500 Eliminar Coll"}));
 }
 
 TEST_F(ProfileWidgetTest, PrintsToAPdfFile) {
