@@ -64,6 +64,7 @@ std::vector<std::string> DifferentialInputs() {
     inputs.emplace_back(testing::kSmallGpx.substr(0, length));
   }
   inputs.push_back(testing::Utf16(false, u"<a x=\"é\">ñ\r\n<b/></a>"));
+  inputs.push_back(testing::Utf16(true, u"<a x=\"é\">ñ\U0001D11E\r\n<b/></a>"));
   inputs.push_back("<?xml version='1.0' encoding='ISO-8859-1'?><a n=\"\xF1\">\xE9</a>");
   // Names no encoding: UTF-8 unless a byte, early or late, shows it is Windows-1252.
   inputs.emplace_back(testing::kWindows1252Gpx);
