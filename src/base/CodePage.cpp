@@ -259,8 +259,12 @@ char* WriteSingleByteAsUtf8(std::string_view bytes, SingleByteCodePage page, cha
 }
 
 void AppendWindows1252AsUtf8(std::string_view bytes, std::string& out) {
-  AppendWritten(3 * bytes.size(), out, [&](char* write) {
-    return WriteSingleByteAsUtf8(bytes, SingleByteCodePage::kWindows1252, write);
+  const size_t ascii = AsciiPrefixLength(bytes);
+  out.append(bytes.data(), ascii);
+  if (ascii == bytes.size()) return;  // most lines of a track file
+  const std::string_view rest = bytes.substr(ascii);
+  AppendWritten(3 * rest.size(), out, [&](char* write) {
+    return WriteSingleByteAsUtf8(rest, SingleByteCodePage::kWindows1252, write);
   });
 }
 
