@@ -78,26 +78,13 @@ void AppendCodePoint(char32_t cp, std::string& out) {
   out.append(bytes, EncodeUtf8(cp, bytes));
 }
 
-uint64_t WordAt(const char* bytes) {
-  uint64_t word;
-  std::memcpy(&word, bytes, sizeof word);
-  return word;
-}
-
-// Runs at memory speed: whole files of hundreds of megabytes are checked before parsing.
 size_t AsciiPrefixLength(std::string_view bytes) {
   constexpr uint64_t kHighBits = 0x8080808080808080ULL;
-  constexpr size_t kWord = sizeof(uint64_t);
-  constexpr size_t kStride = 4 * kWord;  // four words at once, which compilers vectorise
-  const char* data = bytes.data();
   size_t i = 0;
-  for (; i + kStride <= bytes.size(); i += kStride) {
-    const uint64_t any = WordAt(data + i) | WordAt(data + i + kWord) | WordAt(data + i + 2 * kWord) |
-                         WordAt(data + i + 3 * kWord);
-    if (any & kHighBits) break;
-  }
-  for (; i + kWord <= bytes.size(); i += kWord) {
-    if (WordAt(data + i) & kHighBits) break;
+  for (; i + sizeof(uint64_t) <= bytes.size(); i += sizeof(uint64_t)) {
+    uint64_t word;
+    std::memcpy(&word, bytes.data() + i, sizeof word);
+    if (word & kHighBits) break;
   }
   while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
   return i;
