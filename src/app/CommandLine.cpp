@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/StatsReport.h"
+#include "base/CodePage.h"
 #include "formats/TrackLoader.h"
 #include "formats/TrackWriter.h"
 #include "model/CTrack.h"
@@ -105,7 +106,9 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ost
                                   std::ostream& err, const CommandLineServices& services) {
   const CPersonalCommandLine line = CPersonalCommandLine::Parse(args);
   if (!line.error.empty()) {
-    err << line.error << '\n' << kUsage;
+    std::string error;  // may quote an argument in any bytes
+    AppendValidUtf8(line.error, error);
+    err << error << '\n' << kUsage;
     return kExitUsage;
   }
   if (line.help) {

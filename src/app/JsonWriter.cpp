@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/CodePage.h"
+
 namespace tessaro {
 
 JsonWriter& JsonWriter::BeginObject(std::string_view key) {
@@ -69,6 +71,11 @@ void JsonWriter::Key(std::string_view key) {
 
 void JsonWriter::String(std::string_view value) {
   static constexpr char kHex[] = "0123456789abcdef";
+  std::string valid;
+  if (!IsValidUtf8(value)) {
+    AppendValidUtf8(value, valid);
+    value = valid;
+  }
   text_ += '"';
   for (const char c : value) {
     switch (c) {

@@ -1,6 +1,8 @@
 #pragma once
 // A minimal writer of one-line JSON objects for the scriptable read-outs. Numbers are
 // written in the C locale's form whatever the process locale; NaN and infinities as null.
+// The text is valid UTF-8 whatever the bytes given: a key or value that is not UTF-8 (a file
+// name, a name read from a file) has each ill-formed sequence replaced by U+FFFD.
 
 #include <span>
 #include <string>

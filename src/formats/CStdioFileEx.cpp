@@ -216,7 +216,7 @@ void CStdioFileEx::SkipByteOrderMark() {
 bool CStdioFileEx::ReadLine(std::string& line) {
   if (unicode_) {
     if (!input_->ReadUtf16LeLine(rawLine_)) return false;
-    AppendUtf16LeAsUtf8(rawLine_, line);
+    AppendUtf16AsUtf8(rawLine_, ByteOrder::kLittleEndian, line);
     return true;
   }
   std::string_view raw;

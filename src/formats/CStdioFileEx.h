@@ -101,7 +101,7 @@ class CStdioFileEx {
 
   bool unicode_ = false;
   int codePage_ = kAnsiCodePage;
-  char defaultChar_ = '#';
+  char defaultChar_ = kWindows1252DefaultChar;
   bool writeByteOrderMark_ = true;
   bool firstRead_ = false;
   std::unique_ptr<InputBuffer> input_;

@@ -167,5 +167,11 @@ TEST(CommandLineTest, TheProgramsExitStatuses) {
   }
 }
 
+TEST(CommandLineTest, AnUnknownOptionIsQuotedAsValidUtf8) {
+  std::ostringstream out, err;
+  EXPECT_EQ(RunCommandLine({"--r\xE9sum\xE9"}, out, err), std::optional<int>(2));
+  EXPECT_TRUE(err.str().starts_with("unknown option --r\xEF\xBF\xBDsum\xEF\xBF\xBD\n")) << err.str();
+}
+
 }  // namespace
 }  // namespace tessaro

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "base/CodePage.h"
 #include "support/TempFolder.h"
 
 namespace tessaro {
@@ -67,6 +68,38 @@ TEST(StatsReportTest, WhatTheLoadMendedIsListed) {
                            "imposible: 1\"]"),
             std::string::npos)
       << out.str();
+}
+
+std::string Gpx(std::string_view head, std::string_view name) {
+  return std::string(head) + "<gpx><trk><name>" + std::string(name) +
+         "</name><trkseg><trkpt lat=\"41.5\" lon=\"2.1\"><ele>500</ele></trkpt>"
+         "<trkpt lat=\"41.6\" lon=\"2.2\"><ele>600</ele></trkpt></trkseg></trk></gpx>\n";
+}
+
+TEST(StatsReportTest, JsonIsValidUtf8WhateverTheBytesOfANameOrAFileName) {
+  constexpr std::string_view kUtf8Declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  const struct {
+    const char* what;
+    std::string fileName;
+    std::string content;
+    std::string expected;  // in the JSON line
+  } cases[] = {
+      {"Windows-1252 name, no declaration", "montseny.gpx", Gpx("", "Subida al Montseny \x96 cumbre"),
+       "\"name\":\"Subida al Montseny – cumbre\""},
+      {"declared UTF-8 with invalid bytes", "bad.gpx", Gpx(kUtf8Declaration, "Ruta \xFF\xC3 fin"),
+       "\"name\":\"Ruta \xEF\xBF\xBD\xEF\xBF\xBD fin\""},
+      {"file name not UTF-8", "ruta\xE9.gpx", Gpx("", "x"), "ruta\xEF\xBF\xBD.gpx\""},
+      {"missing file whose name is not UTF-8", "", "", "falta\xEF\xBF\xBD.gpx\""},
+  };
+  testing::TempFolder dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto path = c.fileName.empty() ? dir / "falta\xE9.gpx" : dir.Write(c.fileName, c.content);
+    std::ostringstream out, err;
+    RunCommandLine({"--stats", path.string()}, out, err);
+    EXPECT_TRUE(IsValidUtf8(out.str()));
+    EXPECT_NE(out.str().find(c.expected), std::string::npos) << out.str();
+  }
 }
 
 }  // namespace

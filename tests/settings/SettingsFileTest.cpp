@@ -41,7 +41,7 @@ TEST(SettingsFileTest, ExportWritesEachSectionOnceInTheTablesOrder) {
       "FixaAlturaMinima=1\r\nDistanciaFixa=123.456000\r\nUsarDist3D=0\r\nEjeDistanciaFijo=1\r\n"
       "ParametresEixos=3\r\nEixX=2.500000\r\nEixY=250.000000\r\n"
       "ServidorWMS=https://wms.example.org/wms/PNOA/PNOA\r\nCapaWMS=OI.OrthoimageCoverage\r\n"
-      "Textes=Distancia: [D] km\\Vel [V\\] y pend [P\\]\\[V\\][P\\]\\\\Añadir\\\r\n"
+      "Textes=Distancia: [D] km\\Vel [V\\] y pend [P\\]\\[V\\][P\\]\\\\A\xF1" "adir\\\r\n"
       "[Misc]\r\nTexteFixe=1\r\nCorreccioTemps=-3600\r\nPuntsPerTrack=500\r\n"
       "PathOzi=/home/ana/.wine/drive_c/OziExplorer/oziexp.exe\r\n"
       "[TamanyPNG]\r\nAmple=640\r\nAlt=480\r\nTamanyFixe=1\r\n"
@@ -51,6 +51,21 @@ TEST(SettingsFileTest, ExportWritesEachSectionOnceInTheTablesOrder) {
       "[Tessaro]\r\nDonaHome=0\r\nPes=64.100000\r\nEdat=47\r\nEtiquetaAlturaWpts=1\r\n"
       "MetricaUS=1\r\nCampWaypoints=Comentario\r\n";
   EXPECT_EQ(ReadWholeFile(folder / "prefs.ini"), expected);
+}
+
+TEST(SettingsFileTest, ExportWritesWindows1252AndImportReadsItBack) {
+  PreferenceValues values = SamplePreferences();
+  values.campWaypoints = "Altura máxima – 5 €";
+  values.capaWMS = "capa→2";  // no such arrow in Windows-1252
+  ScratchFolder folder;
+  ASSERT_TRUE(ExportSettingsFile(folder / "prefs.ini", values));
+  const std::string bytes = ReadWholeFile(folder / "prefs.ini");
+  EXPECT_NE(bytes.find("\r\nCampWaypoints=Altura m\xE1xima \x96 5 \x80\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("\r\nCapaWMS=capa#2\r\n"), std::string::npos);
+  PreferenceValues imported = Defaults();
+  ASSERT_TRUE(ImportSettingsFile(folder / "prefs.ini", imported));
+  EXPECT_EQ(imported.campWaypoints, "Altura máxima – 5 €");
+  EXPECT_EQ(imported.capaWMS, "capa#2");
 }
 
 TEST(SettingsFileTest, ExportThenImportRestoresEveryValue) {
@@ -114,6 +129,10 @@ TEST(SettingsFileTest, ImportConvertsEachForm) {
       {"[Grafica]\nEixY=+1e3", [](auto& v) { v.cadaYm = 1000; }},
       {"[Grafica]\nFontTexte=10", [](auto& v) { v.fontTexte = LogFontW::FromHex("10"); }},
       {"[Grafica]\nTextes=no separator", [](auto& v) { v.textes.clear(); }},
+      {"\xEF\xBB\xBF[Tessaro]\nCampWaypoints=m\xC3\xA1xima \xE2\x82\xAC",
+       [](auto& v) { v.campWaypoints = "máxima €"; }},
+      {"[Tessaro]\nCampWaypoints=m\xC3\xA1xima \xE2\x82\xAC", [](auto& v) { v.campWaypoints = "máxima €"; }},
+      {"[Tessaro]\nCampWaypoints=m\xE1xima \x80", [](auto& v) { v.campWaypoints = "máxima €"; }},
       {"[Grafica]\nTextes=]a\\b [V\\]\\c [V\\",
        [](auto& v) { v.textes = {"]a", "b [V\\]", "c [V"}; }},
   };

@@ -121,6 +121,11 @@ bool XmlParser::Slide(size_t& position) {
   text_ = text;
   position -= keep;
   if (!read) return Fail(position, kReadError);
+  // The file is Windows-1252 after all: it is to be read again, converted.
+  if (window_->NotUtf8()) {
+    cut_ = true;
+    return false;
+  }
   // Positions in the tree are 32-bit.
   return text_.size() <= XmlSourceText::kMaxSize || Fail(position, kPartTooLarge);
 }

@@ -202,6 +202,8 @@ std::optional<XmlParseResult> StreamThroughWindow(const std::filesystem::path& p
   if (!window.Advance(0, sizes.margin, sizes.block)) return FailXmlParse(messages, kXmlFileNotFound);
   const std::string_view head = window.Text().substr(0, XmlSourceText::kDeclarationReach);
   if (XmlSourceText::NeedsConversion(head)) return std::nullopt;
+  if (XmlSourceText::IsUndeclared(head)) window.CheckUtf8();
+  if (window.NotUtf8()) return std::nullopt;
   handler.Begin();
   XmlParseResult result;
   bool cut = false;

@@ -46,7 +46,8 @@ class XmlStreamHandler {
 // How the file is read: the window keeps at least `margin` bytes ahead of the parser and reads
 // in blocks of `block` bytes. A part longer than the margin, or an error before the window has
 // reached the file's end, makes a second pass that reads the whole file at once (and a file
-// in an encoding that needs converting is read that way from the start).
+// in an encoding that needs converting is read that way from the start, as is one that
+// names no encoding once a byte shows that it is not UTF-8).
 struct XmlStreamWindow {
   size_t margin = size_t{1} << 20;
   size_t block = size_t{4} << 20;

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <utility>
 
+#include "base/CodePage.h"
 #include "formats/xml/XmlBlock16.h"
-#include "formats/xml/XmlUtf8.h"
 
 namespace tessaro {
 namespace {

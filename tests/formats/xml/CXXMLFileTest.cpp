@@ -133,7 +133,11 @@ TEST_F(CXXMLFileTest, EncodingsBecomeUtf8) {
       {"Windows-1252 declared", "<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>\x93x\x94</a>",
        "?root?(a(\"“x”\"))"},
       {"ISO-8859-15 declared", "<?xml version=\"1.0\" encoding=\"iso-8859-15\"?><a>\xA4</a>", "?root?(a(\"€\"))"},
-      {"undeclared bytes are left", "<a>\xF1</a>", "?root?(a(\"\xF1\"))"},
+      {"undeclared and not UTF-8: Windows-1252", std::string(testing::kWindows1252Gpx),
+       "?root?(gpx(trk(name(\"Subida al Montseny – cumbre\"),desc(\"Ruta más corta\"))))"},
+      {"undeclared UTF-8 stays", "<a>\xC3\xB1<b>\xE2\x80\x93</b></a>", "?root?(a(\"ñ\",b(\"–\")))"},
+      {"declared UTF-8 keeps its bytes", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>\xF1</a>",
+       "?root?(a(\"\xF1\"))"},
       {"carriage returns", "<a>x\r\ny\rz</a>\r\n", "?root?(a(\"x\\ny\rz\"))"},
   };
   for (const auto& c : cases) {

@@ -64,7 +64,14 @@ std::vector<std::string> DifferentialInputs() {
     inputs.emplace_back(testing::kSmallGpx.substr(0, length));
   }
   inputs.push_back(testing::Utf16(false, u"<a x=\"é\">ñ\r\n<b/></a>"));
+  inputs.push_back(testing::Utf16(true, u"<a x=\"é\">ñ\U0001D11E\r\n<b/></a>"));
   inputs.push_back("<?xml version='1.0' encoding='ISO-8859-1'?><a n=\"\xF1\">\xE9</a>");
+  // Names no encoding: UTF-8 unless a byte, early or late, shows it is Windows-1252.
+  inputs.emplace_back(testing::kWindows1252Gpx);
+  inputs.push_back("<a>" + std::string(40, 'x') + "<b>\xC3\xB1</b>" + std::string(40, 'y') + "\xE9</a>");
+  inputs.push_back("<a>" + std::string(40, 'x') + "\xE2\x80\x93</a>");
+  inputs.push_back("<a>" + std::string(40, 'x') + "\xE2\x80</a>");
+  inputs.push_back("<a>x</a>\xE2\x80");
   inputs.push_back("<a>\r\n<b>x\r\ny\rz</b>\r\n<b v=\"&amp;\r\n\">\r\r\n</b></a>\r\n");
   std::mt19937 random(20261212);
   for (int round = 0; round < 100; ++round) inputs.push_back(testing::RandomMarkup(random));

@@ -106,6 +106,10 @@ inline constexpr std::string_view kSmallGpx =
     "<trkpt lat=\"41.5\" lon=\"2.1\"><ele>512.3</ele><desc><![CDATA[x]]></desc></trkpt>\n"
     "</trkseg></trk></gpx>\n";
 
+// A GPX file in Windows-1252 that names no encoding ("–" is 0x96, "á" 0xE1).
+inline constexpr std::string_view kWindows1252Gpx =
+    "<gpx><trk><name>Subida al Montseny \x96 cumbre</name><desc>Ruta m\xE1s corta</desc></trk></gpx>";
+
 // `text` in UTF-16 with its byte-order mark.
 inline std::string Utf16(bool bigEndian, std::u16string_view text) {
   std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
