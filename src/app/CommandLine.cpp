@@ -53,6 +53,10 @@ int Convert(const CPersonalCommandLine& line, const CommandLineServices& service
     ReportMessage(kCannotOpenMessage);
     return kExitFailure;
   }
+  if (const std::string_view unfit = WhyTrackUnfitFor(track, type); !unfit.empty()) {
+    ReportMessage(unfit);
+    return kExitFailure;
+  }
   const bool written = png ? services.renderPng && services.renderPng(track, line.output, line.size)
                            : WriteTrackFile(track, line.output, type, kNoSplitting);
   if (!written) {

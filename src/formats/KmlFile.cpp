@@ -195,7 +195,7 @@ constexpr std::string_view kCrLf = "\r\n";
 // The first line ends with a line feed alone.
 constexpr std::string_view kHeader =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n"
+    "<kml xmlns=\"http://earth.google.com/kml/2.0\">\n"
     "<Document>\r\n";
 constexpr std::string_view kFooter = "</Document>\r\n</kml>\r\n";
 constexpr std::string_view kLineStart =

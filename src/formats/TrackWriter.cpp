@@ -7,8 +7,15 @@
 #include "formats/PltFile.h"
 #include "formats/TrkFile.h"
 #include "formats/TcxFile.h"
+#include "model/CTrack.h"
 
 namespace tessaro {
+namespace {
+
+// A course is a plan in time: a TCX point cannot be written without its time.
+constexpr std::string_view kTcxNeedsTimes = "El formato TCX necesita las horas de los puntos";
+
+}  // namespace
 
 TrackFileType TypeFromFileName(const std::filesystem::path& path) {
   std::string name = path.filename().string();
@@ -22,6 +29,11 @@ TrackFileType TypeFromFileName(const std::filesystem::path& path) {
     if (last == ExtensionOf(type)) return type;
   }
   return TrackFileType::kUnknown;
+}
+
+std::string_view WhyTrackUnfitFor(const CTrack& track, TrackFileType type) {
+  if (type == TrackFileType::kTcx && !track.HasTime()) return kTcxNeedsTimes;
+  return {};
 }
 
 bool WriteTrackFile(const CTrack& track, const std::filesystem::path& path, TrackFileType type,

@@ -2,6 +2,7 @@
 // Writing a track in any of the five formats, chosen by type or by a file name.
 
 #include <filesystem>
+#include <string_view>
 
 #include "formats/TrackFileType.h"
 
@@ -12,6 +13,10 @@ class CTrack;
 // The type a file name asks for: its last three characters in lower case ("plt", "gpx",
 // "trk", "kml", "tcx"); kUnknown for anything else.
 TrackFileType TypeFromFileName(const std::filesystem::path& path);
+
+// Why `track` can never be written as `type`, whatever the disk: a message for the user;
+// empty when nothing in the track stands in the way.
+std::string_view WhyTrackUnfitFor(const CTrack& track, TrackFileType type);
 
 // Writes `track` as `type`, in pieces of `pointsPerFile` points where the format splits
 // (-1: one file). False when the type is unknown or a file could not be written.

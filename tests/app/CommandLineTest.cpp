@@ -40,19 +40,28 @@ TEST(CommandLineTest, ConvertsBetweenFormatsByTheOutputName) {
   }
 }
 
+// A track without times: KML has none.
+constexpr std::string_view kUntimedKml =
+    "<kml><Placemark><LineString><coordinates>2.1,41.4,10 2.2,41.5,20</coordinates>"
+    "</LineString></Placemark></kml>";
+
 TEST(CommandLineTest, FailuresSayWhyExitNonZeroAndWriteNothing) {
   struct Case {
     std::string input, output, message;
+    std::string_view inputText;  // written to `input` in the test's folder when not empty
   } cases[] = {
-      {"/nonexistent.gpx", "out.plt", "No puedo abrir el fichero"},
-      {kSample, "out.xyz", "Tipo de fichero no reconocido"},
+      {"/nonexistent.gpx", "out.plt", "No puedo abrir el fichero", {}},
+      {kSample, "out.xyz", "Tipo de fichero no reconocido", {}},
+      {"untimed.kml", "out.tcx", "El formato TCX necesita las horas de los puntos", kUntimedKml},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.output);
     testing::TempFolder dir;
     testing::MessageCapture capture;
     std::ostringstream out, err;
     const auto output = dir / c.output;
-    EXPECT_EQ(RunCommandLine({"-C", c.input, output.string()}, out, err), std::optional<int>(1));
+    const std::string input = c.inputText.empty() ? c.input : dir.Write(c.input, std::string(c.inputText)).string();
+    EXPECT_EQ(RunCommandLine({"-C", input, output.string()}, out, err), std::optional<int>(1));
     EXPECT_EQ(capture.Messages(), std::vector<std::string>{c.message});
     EXPECT_FALSE(std::filesystem::exists(output));
   }

@@ -145,7 +145,7 @@ TEST(KmlFileTest, WritesTheDocumentLayout) {
   EXPECT_EQ(ReadFile(dir / "out.kml"),
             kUtf8Bom +
                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                "<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n"
+                "<kml xmlns=\"http://earth.google.com/kml/2.0\">\n"
                 "<Document>\r\n"
                 "<Placemark>\r\n"
                 "  <name>Ruta &amp; Vuelta</name>\r\n"

@@ -24,6 +24,7 @@ struct XmlParseResult {
 // Messages of a parse that fails before its first part.
 inline constexpr std::string_view kXmlFileNotFound = "Error: File not found.";
 inline constexpr std::string_view kXmlFileTooLarge = "Error: File too large.";
+inline constexpr std::string_view kXmlReadError = "Error: Read error.";
 inline constexpr std::string_view kXmlOutOfMemory = "Error: Not enough memory.";
 
 // Adds `message` to `messages` and returns the failure it stands for.

@@ -199,7 +199,9 @@ std::optional<XmlParseResult> StreamThroughWindow(const std::filesystem::path& p
                                                   const XmlStreamWindow& sizes) {
   XmlTextWindow window(path);
   if (!window.IsOpen()) return FailXmlParse(messages, kXmlFileNotFound);
-  if (!window.Advance(0, sizes.margin, sizes.block)) return FailXmlParse(messages, kXmlFileNotFound);
+  if (!window.Advance(0, sizes.margin, sizes.block)) {
+    return FailXmlParse(messages, XmlSourceFailure(XmlSourceStatus::ReadError));
+  }
   const std::string_view head = window.Text().substr(0, XmlSourceText::kDeclarationReach);
   if (XmlSourceText::NeedsConversion(head)) return std::nullopt;
   handler.Begin();
@@ -244,7 +246,7 @@ XmlParseResult StreamWholeText(const std::filesystem::path& path, XmlStreamHandl
   XmlSourceText source;
   const XmlSourceStatus status = source.Load(path);
   if (status != XmlSourceStatus::Loaded) {
-    return FailXmlParse(messages, status == XmlSourceStatus::TooLarge ? kXmlFileTooLarge : kXmlFileNotFound);
+    return FailXmlParse(messages, XmlSourceFailure(status));
   }
   handler.Begin();
   XmlTree tree;

@@ -218,5 +218,20 @@ TEST_F(CXXMLFileTest, EscapedTextsReadBackUnchanged) {
   }
 }
 
+TEST_F(CXXMLFileTest, EscapingDropsControlCharactersXmlCannotHold) {
+  const struct {
+    std::string_view text, escaped;
+  } cases[] = {
+      {std::string_view("a\0b", 3), "ab"},
+      {"\x01\x08\x0B\x0C\x1B\x1F|", "|"},
+      {"tab\tline\nreturn\r", "tab\tline\nreturn&#13;"},
+      {"\x7F\xC3\xB1", "\x7F\xC3\xB1"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(EscapeXmlText(c.text), c.escaped);
+    EXPECT_EQ(EscapeXmlAttribute(c.text), c.escaped);
+  }
+}
+
 }  // namespace
 }  // namespace tessaro

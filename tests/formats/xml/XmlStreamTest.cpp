@@ -137,5 +137,15 @@ TEST(XmlStreamTest, MissingFileFails) {
   }
 }
 
+// The kernel's window on our own memory opens as a regular file whose first read fails.
+TEST(XmlStreamTest, ReadErrorIsReportedAsOne) {
+  const std::filesystem::path unreadable = "/proc/self/mem";
+  if (!std::filesystem::is_regular_file(unreadable)) GTEST_SKIP() << "no " << unreadable;
+  RecordingHandler handler([](size_t) { return false; });
+  std::vector<std::string> messages;
+  EXPECT_FALSE(StreamXmlFile(unreadable, handler, messages));
+  EXPECT_EQ(messages, std::vector<std::string>{"Error: Read error."});
+}
+
 }  // namespace
 }  // namespace tessaro
