@@ -14,7 +14,7 @@ using tessaro::CXXMLFile;
 // Claims the children of the top element and reads every part of them back.
 class TouchingHandler final : public tessaro::XmlStreamHandler {
  public:
-  bool Claims(std::span<const std::string_view> ancestors, std::string_view) const override {
+  bool Claims(std::span<const std::string_view> ancestors, tessaro::XmlPathNote, std::string_view) const override {
     return ancestors.size() == 1;
   }
   void Begin() override { events = 0; }

@@ -17,6 +17,9 @@ struct XmlParseResult {
   size_t offset = 0;
   // The error message, as the last one in the file's message list; empty on success.
   std::string message;
+  // The text ends inside the document: inside a part, or with elements never closed (they
+  // are closed then, and what came before them kept). Also on success.
+  bool truncated = false;
 
   explicit operator bool() const { return succeeded; }
 };
@@ -30,7 +33,7 @@ inline constexpr std::string_view kXmlOutOfMemory = "Error: Not enough memory.";
 // Adds `message` to `messages` and returns the failure it stands for.
 inline XmlParseResult FailXmlParse(std::vector<std::string>& messages, std::string_view message) {
   messages.emplace_back(message);
-  return {false, 0, messages.back()};
+  return {false, 0, messages.back(), false};
 }
 
 }  // namespace tessaro

@@ -10,8 +10,6 @@ namespace {
 
 constexpr std::string_view kCommentOpen = "<!--";
 constexpr std::string_view kCommentClose = "-->";
-constexpr std::string_view kSectionOpen = "<![";
-constexpr std::string_view kSectionClose = "]>";
 
 // The text from `begin` up to `terminator`; the parser only made nodes whose terminator exists.
 std::string_view UpTo(std::string_view source, size_t begin, size_t searchFrom,
@@ -121,8 +119,9 @@ std::string_view XmlTree::PartText(uint32_t node) const {
     case XmlNodeKind::Section:
       break;
   }
-  return UpTo(source, part.position + kSectionOpen.size(), part.position + kSectionOpen.size(),
-              kSectionClose);
+  // The parser only made section nodes that close.
+  const XmlSectionSpan section = FindXmlSection(source, part.position).value_or(XmlSectionSpan{});
+  return source.substr(section.textBegin, section.textEnd - section.textBegin);
 }
 
 std::string_view XmlTree::LeadingSpace(uint32_t node) const {

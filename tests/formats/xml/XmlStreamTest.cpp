@@ -23,7 +23,7 @@ class RecordingHandler final : public XmlStreamHandler {
  public:
   explicit RecordingHandler(ClaimRule claims) : claims_(std::move(claims)) {}
 
-  bool Claims(std::span<const std::string_view> ancestors, std::string_view) const override {
+  bool Claims(std::span<const std::string_view> ancestors, tessaro::XmlPathNote, std::string_view) const override {
     return claims_(ancestors.size() + 1);
   }
   void Begin() override {
@@ -101,6 +101,7 @@ TEST(XmlStreamTest, HandlerSeesWhatTheWholeTreeHolds) {
         EXPECT_EQ(result.succeeded, wholeResult.succeeded);
         EXPECT_EQ(result.offset, wholeResult.offset);
         EXPECT_EQ(result.message, wholeResult.message);
+        EXPECT_EQ(result.truncated, wholeResult.truncated);
       }
     }
   }
