@@ -39,8 +39,8 @@ class TouchingHandler final : public tessaro::XmlStreamHandler {
 
 }  // namespace
 
-// The streamed reading must agree with the whole tree: same messages, same result, and as
-// many elements told of.
+// The streamed reading must agree with the whole tree: same messages, same result (whether
+// cut short included), and as many elements told of.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto path = tessaro::fuzz::WriteInput(data, size, "xml");
   CXXMLFile whole(path);
@@ -58,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> messages;
     const tessaro::XmlParseResult result = tessaro::StreamXmlFile(path, handler, messages, window);
     if (messages != whole.Messages() || result.succeeded != expected.succeeded ||
-        result.offset != expected.offset || handler.events != expectedEvents) {
+        result.offset != expected.offset || result.truncated != expected.truncated ||
+        handler.events != expectedEvents) {
       std::abort();
     }
   }

@@ -34,7 +34,6 @@ constexpr std::string_view kReadError = ": Read error.";
 constexpr std::string_view kPartTooLarge = ": Part too large.";
 
 constexpr std::string_view kCommentOpen = "!--";
-constexpr std::string_view kCommentClose = "-->";
 constexpr std::string_view kSectionOpen = "![";
 constexpr std::string_view kInstructionClose = "?>";
 // Elements that HTML habit writes without an end tag; compared in lower case.
@@ -228,7 +227,7 @@ bool XmlParser::TakeText(size_t begin, const TextRun& text, Construct next, bool
 }
 
 bool XmlParser::TakeComment(size_t tagStart, bool leadingSpace, size_t& position) {
-  const size_t close = text_.find(kCommentClose, tagStart + 1 + kCommentOpen.size());
+  const size_t close = FindXmlCommentClose(text_, tagStart);
   if (close == std::string_view::npos) return FailAfterSpace(tagStart, leadingSpace, kCommentUnclosed);
   if (open_.empty()) {
     Warn(tagStart, kPartWithoutTag);
@@ -236,7 +235,7 @@ bool XmlParser::TakeComment(size_t tagStart, bool leadingSpace, size_t& position
     if (!HasRoom(tagStart)) return false;
     tree_.AddComment(static_cast<uint32_t>(tagStart), leadingSpace);
   }
-  position = close + kCommentClose.size();
+  position = close + kXmlCommentClose.size();
   return true;
 }
 

@@ -75,7 +75,6 @@ constexpr std::string_view kCDataOpen = "<![CDATA[";
 constexpr std::string_view kCDataClose = "]]>";
 constexpr std::string_view kDoctypeOpen = "<!DOCTYPE";
 constexpr std::string_view kCommentOpen = "<!--";
-constexpr std::string_view kCommentClose = "-->";
 
 // First position at or after `from` that holds whitespace or ">"; the text's size when none.
 // Every name of a file is scanned at least twice (parsed, then asked for).
@@ -112,6 +111,10 @@ bool ScanElementName(std::string_view text, size_t tagStart, std::string_view& n
   return true;
 }
 
+size_t FindXmlCommentClose(std::string_view text, size_t tagStart) {
+  return text.find(kXmlCommentClose, tagStart + kCommentOpen.size());
+}
+
 std::optional<XmlSectionSpan> FindXmlSection(std::string_view text, size_t tagStart) {
   const bool cdata = text.substr(tagStart).starts_with(kCDataOpen);
   const std::string_view open = cdata ? kCDataOpen : kSectionOpen;
@@ -138,9 +141,9 @@ size_t FindXmlDoctypeEnd(std::string_view text, size_t tagStart) {
     } else if (c == '"' || c == '\'') {
       quote = c;
     } else if (inSubset && text.substr(i).starts_with(kCommentOpen)) {
-      i = text.find(kCommentClose, i + kCommentOpen.size());
+      i = FindXmlCommentClose(text, i);
       if (i == std::string_view::npos) break;
-      i += kCommentClose.size() - 1;
+      i += kXmlCommentClose.size() - 1;
     } else if (c == '[' || c == ']') {
       inSubset = c == '[';
     } else if (c == '>' && !inSubset) {

@@ -54,6 +54,11 @@ bool ContainsXmlSpace(std::string_view text);
 // first whitespace or ">". False when the text ends first (outputs untouched).
 bool ScanElementName(std::string_view text, size_t tagStart, std::string_view& name);
 
+// A comment whose "<!--" is at `tagStart`: the offset of its "-->", npos when the text ends
+// first.
+size_t FindXmlCommentClose(std::string_view text, size_t tagStart);
+inline constexpr std::string_view kXmlCommentClose = "-->";
+
 // A "<![" section: its characters and where it ends. A CDATA section's characters are those
 // between "<![CDATA[" and "]]>"; any other section's those between "<![" and "]>".
 struct XmlSectionSpan {
