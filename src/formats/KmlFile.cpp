@@ -24,7 +24,9 @@ namespace {
 
 // --- Reading ---
 
-bool IsCoordinateSpace(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
+constexpr std::string_view kCoordinateSpaces = " \n\t\r";
+
+bool IsCoordinateSpace(char c) { return kCoordinateSpaces.find(c) != std::string_view::npos; }
 
 // A number as written; 0 for none, and for infinity and not-a-number.
 double Number(std::string_view text) {
@@ -96,7 +98,7 @@ struct KmlRequest {
 // was not cut).
 std::string_view WithoutCutTuple(std::string_view text, const char* fileEnd) {
   if (fileEnd == nullptr || text.data() + text.size() != fileEnd) return text;
-  const size_t lastSpace = text.find_last_of(" \n\t\r");
+  const size_t lastSpace = text.find_last_of(kCoordinateSpaces);
   return lastSpace == std::string_view::npos ? std::string_view() : text.substr(0, lastSpace + 1);
 }
 
