@@ -80,7 +80,8 @@ bool WriteOutput(const CPersonalCommandLine& line, CTrack& track, const TrackLis
 
 int Convert(const CPersonalCommandLine& line, const CommandLineServices& services,
             std::ostream& err) {
-  if (!IsPng(line.output) && TypeFromFileName(line.output) == TrackFileType::kUnknown) {
+  const TrackFileType type = TypeFromFileName(line.output);
+  if (!IsPng(line.output) && type == TrackFileType::kUnknown) {
     Tell(err, line.output, LoadString(kUnknownTypeMessage));
     return kExitFailure;
   }
@@ -93,6 +94,10 @@ int Convert(const CPersonalCommandLine& line, const CommandLineServices& service
     return kExitFailure;
   }
   for (const std::string& text : LoadWarningTexts(track)) Tell(err, line.input, text);
+  if (const std::string_view unfit = WhyTrackUnfitFor(track, type); !unfit.empty()) {
+    Tell(err, line.output, unfit);
+    return kExitFailure;
+  }
   if (!WriteOutput(line, track, further, services, err)) {
     Tell(err, line.output, kCannotWriteText);
     return kExitFailure;

@@ -15,8 +15,8 @@
 #include "base/NumberText.h"
 #include "formats/TrackPieces.h"
 #include "formats/TrackWriting.h"
+#include "formats/XmlFileContent.h"
 #include "formats/xml/XmlEscape.h"
-#include "formats/xml/XmlFileEnd.h"
 #include "model/Geodesy.h"
 
 namespace tessaro {
@@ -24,9 +24,9 @@ namespace {
 
 // --- Reading ---
 
-constexpr std::string_view kKmlElement = "kml";
+constexpr std::string_view kCoordinateSpaces = " \n\t\r";
 
-bool IsCoordinateSpace(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
+bool IsCoordinateSpace(char c) { return kCoordinateSpaces.find(c) != std::string_view::npos; }
 
 // A number as written; 0 for none, and for infinity and not-a-number.
 double Number(std::string_view text) {
@@ -93,14 +93,24 @@ struct KmlRequest {
   std::int64_t fileTime;
 };
 
+// A coordinates text without the tuple that the file's end may have cut (after the last
+// blank, tab or line end), when the text ran up to that end (`fileEnd`: null when the file
+// was not cut).
+std::string_view WithoutCutTuple(std::string_view text, const char* fileEnd) {
+  if (fileEnd == nullptr || text.data() + text.size() != fileEnd) return text;
+  const size_t lastSpace = text.find_last_of(kCoordinateSpaces);
+  return lastSpace == std::string_view::npos ? std::string_view() : text.substr(0, lastSpace + 1);
+}
+
 // One track from the tuples of all the coordinates children; null when it has fewer than
 // two points.
-std::unique_ptr<CTrack> ReadLineString(const CElement& lineString, const KmlRequest& request) {
+std::unique_ptr<CTrack> ReadLineString(const CElement& lineString, const KmlRequest& request,
+                                       const char* fileEnd) {
   auto track = std::make_unique<CTrack>(request.settings);
   track->BeginLoad(request.path, request.fileTime);
   for (const CElement child : lineString.ChildElements()) {
     if (child.Name() != "coordinates") continue;
-    CoordinateTuples tuples(CXXMLFile::GetElementText(child));
+    CoordinateTuples tuples(WithoutCutTuple(CXXMLFile::GetElementText(child), fileEnd));
     Tuple t;
     while (tuples.Next(t)) {
       // Only running out of memory makes it fail, and then the whole load fails.
@@ -121,11 +131,11 @@ struct PlacemarkTexts {
 // A waypoint at the first tuple of the Point's first coordinates child, on WGS 84; null when
 // there is none or its position is impossible.
 std::unique_ptr<CFotos> ReadPoint(const CElement& point, const PlacemarkTexts& texts,
-                                  const AnalysisSettings& settings) {
+                                  const AnalysisSettings& settings, const char* fileEnd) {
   const auto coordinates = point.FirstChildElement("coordinates");
   if (!coordinates) return nullptr;
   Tuple t;
-  if (!CoordinateTuples(CXXMLFile::GetElementText(*coordinates)).Next(t) ||
+  if (!CoordinateTuples(WithoutCutTuple(CXXMLFile::GetElementText(*coordinates), fileEnd)).Next(t) ||
       !IsPossiblePosition(t.latitude, t.longitude)) {
     return nullptr;
   }
@@ -143,11 +153,6 @@ std::unique_ptr<CFotos> ReadPoint(const CElement& point, const PlacemarkTexts& t
   return marker;
 }
 
-struct KmlContent {
-  TrackList tracks;
-  MarkerList waypoints;
-};
-
 // One element whose children are being walked, with the texts its Points take.
 struct Level {
   XmlChildElementIterator next, end;
@@ -155,7 +160,9 @@ struct Level {
 };
 
 // Walks the whole tree with a stack of its own, since a file may nest without limit.
-void CollectElements(const CElement& root, const KmlRequest& request, KmlContent& content) {
+// `fileEnd`: where the text of a file cut short ends, else null.
+void CollectElements(const CElement& root, const KmlRequest& request, const char* fileEnd,
+                     XmlFileContent& content) {
   std::vector<Level> levels;
   levels.push_back({root.ChildElements().begin(), root.ChildElements().end(), {}});
   while (!levels.empty()) {
@@ -171,9 +178,11 @@ void CollectElements(const CElement& root, const KmlRequest& request, KmlContent
     } else if (name == "description") {
       level.texts.description = CXXMLFile::GetElementText(element);
     } else if (name == "LineString") {
-      if (auto track = ReadLineString(element, request)) content.tracks.push_back(std::move(track));
+      if (auto track = ReadLineString(element, request, fileEnd)) {
+        content.tracks.push_back(std::move(track));
+      }
     } else if (name == "Point") {
-      if (auto marker = ReadPoint(element, level.texts, request.settings)) {
+      if (auto marker = ReadPoint(element, level.texts, request.settings, fileEnd)) {
         content.waypoints.push_back(std::move(marker));
       }
     } else {
@@ -183,12 +192,15 @@ void CollectElements(const CElement& root, const KmlRequest& request, KmlContent
   }
 }
 
-// The XML tree is released on return, before the tracks are prepared.
-bool CollectContent(const KmlRequest& request, KmlContent& content) {
-  if (!EndsWithEndTag(request.path, kKmlElement)) return false;
+// The XML tree is released on return, before the tracks are prepared. A file cut short gives
+// what came before the cut.
+bool CollectContent(const KmlRequest& request, XmlFileContent& content) {
   CXXMLFile file(request.path);
-  if (!file.Parse()) return false;
-  CollectElements(file.Root(), request, content);
+  const XmlParseResult result = file.Parse();
+  if (!result.succeeded && !result.truncated) return false;
+  content.cutShort = result.truncated;
+  const std::string_view text = file.Text();
+  CollectElements(file.Root(), request, result.truncated ? text.data() + text.size() : nullptr, content);
   return true;
 }
 
@@ -198,7 +210,7 @@ constexpr std::string_view kCrLf = "\r\n";
 // The first line ends with a line feed alone.
 constexpr std::string_view kHeader =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n"
+    "<kml xmlns=\"http://earth.google.com/kml/2.0\">\n"
     "<Document>\r\n";
 constexpr std::string_view kFooter = "</Document>\r\n</kml>\r\n";
 constexpr std::string_view kLineStart =
@@ -294,14 +306,13 @@ void AppendMarker(std::string& out, const CTrack& track, const CFotos& marker) {
 
 std::optional<TrackList> ReadKmlTracks(CTrack& receiving, const std::filesystem::path& path) {
   const KmlRequest request{receiving.settings, path, FileModificationTime(path)};
-  KmlContent content;
+  XmlFileContent content;
   try {
     if (!CollectContent(request, content)) return std::nullopt;
   } catch (const std::bad_alloc&) {
     return std::nullopt;
   }
-  if (!receiving.AssembleTracks(content.tracks, content.waypoints)) return std::nullopt;
-  return std::move(content.tracks);
+  return AssembleXmlContent(receiving, content);
 }
 
 bool WriteKmlFile(const CTrack& track, const std::filesystem::path& path, int pointsPerPiece,

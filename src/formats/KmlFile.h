@@ -23,8 +23,12 @@ namespace tessaro {
 // siblings, exchanged when the name is the label (CampWaypoints); a Point without
 // coordinates makes no waypoint.
 //
-// nullopt, `receiving` untouched, when the file cannot be read, does not parse, is cut short
-// (its kml element is never closed), or holds no track of two points or more.
+// A file cut short (its end lost) gives the tracks and waypoints before the cut, and its last
+// track carries loadWarnings.truncated. Comments, processing instructions and a document
+// type declaration (whose entities are never expanded) are passed over wherever they stand.
+//
+// nullopt, `receiving` untouched, when the file cannot be read, does not parse, or holds no
+// track of two points or more.
 std::optional<TrackList> ReadKmlTracks(CTrack& receiving, const std::filesystem::path& path);
 
 // Writes `track` and then `furtherTracks` into one KML file: each track as a red line

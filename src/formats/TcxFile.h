@@ -23,9 +23,12 @@ namespace tessaro {
 // their name after any namespace prefix. A Trackpoint at latitude and longitude 0 (one
 // without Position) is skipped.
 //
-// nullopt, `receiving` untouched, when the file cannot be read, does not parse, is cut short
-// (its TrainingCenterDatabase element is never closed), or holds no track of two points or
-// more.
+// A file cut short (its end lost) gives the points before the cut, and its last track
+// carries loadWarnings.truncated. Comments, processing instructions and a document type
+// declaration (whose entities are never expanded) are passed over wherever they stand.
+//
+// nullopt, `receiving` untouched, when the file cannot be read, does not parse, or holds no
+// track of two points or more.
 std::optional<TrackList> ReadTcxTracks(CTrack& receiving, const std::filesystem::path& path);
 
 // Writes `track` as one course: a lap with the track's total time (whole seconds, rounded),

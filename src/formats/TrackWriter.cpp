@@ -7,8 +7,15 @@
 #include "formats/PltFile.h"
 #include "formats/TrkFile.h"
 #include "formats/TcxFile.h"
+#include "model/CTrack.h"
 
 namespace tessaro {
+namespace {
+
+// A course is a plan in time: a TCX point cannot be written without its time.
+constexpr std::string_view kTcxNeedsTimes = "El formato TCX necesita las horas de los puntos";
+
+}  // namespace
 
 TrackFileType TypeFromFileName(const std::filesystem::path& path) {
   std::string name = path.filename().string();
@@ -26,6 +33,11 @@ TrackFileType TypeFromFileName(const std::filesystem::path& path) {
 
 bool HoldsSeveralTracks(TrackFileType type) {
   return type == TrackFileType::kGpx || type == TrackFileType::kKml || type == TrackFileType::kTcx;
+}
+
+std::string_view WhyTrackUnfitFor(const CTrack& track, TrackFileType type) {
+  if (type == TrackFileType::kTcx && !track.HasTime()) return kTcxNeedsTimes;
+  return {};
 }
 
 bool WriteTrackFile(const CTrack& track, const std::filesystem::path& path, TrackFileType type,

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <span>
+#include <string_view>
 
 #include "formats/TrackFileType.h"
 
@@ -16,6 +17,10 @@ TrackFileType TypeFromFileName(const std::filesystem::path& path);
 
 // Whether a file of this type holds several tracks (GPX, KML, TCX) or one (PLT, TRK).
 bool HoldsSeveralTracks(TrackFileType type);
+
+// Why `track` can never be written as `type`, whatever the disk: a message for the user;
+// empty when nothing in the track stands in the way.
+std::string_view WhyTrackUnfitFor(const CTrack& track, TrackFileType type);
 
 // Writes `track` as `type`, in pieces of `pointsPerFile` points where the format splits
 // (-1: one file), followed in the same file by `furtherTracks` where the type holds several

@@ -67,21 +67,32 @@ TEST(CommandLineTest, ConvertsBetweenFormatsByTheOutputName) {
   }
 }
 
+// A track without times: KML has none.
+constexpr std::string_view kUntimedKml =
+    "<kml><Placemark><LineString><coordinates>2.1,41.4,10 2.2,41.5,20</coordinates>"
+    "</LineString></Placemark></kml>";
+
 TEST(CommandLineTest, FailuresSayWhyAboutWhichFileExitNonZeroAndWriteNothing) {
   struct Case {
     std::string input, output, message;
     bool aboutInput;
+    std::string_view inputText;  // written to `input` in the test's folder when not empty
   } cases[] = {
-      {"/nonexistent.gpx", "out.plt", "No puedo abrir el fichero", true},
-      {kSample, "out.xyz", "Tipo de fichero no reconocido", false},
+      {"/nonexistent.gpx", "out.plt", "No puedo abrir el fichero", true, {}},
+      {kSample, "out.xyz", "Tipo de fichero no reconocido", false, {}},
+      {"untimed.kml", "out.tcx", "El formato TCX necesita las horas de los puntos", false,
+       kUntimedKml},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.output);
     testing::TempFolder dir;
     testing::MessageCapture capture;
     std::ostringstream out, err;
     const auto output = dir / c.output;
-    EXPECT_EQ(RunCommandLine({"-C", c.input, output.string()}, out, err), std::optional<int>(1));
-    const std::string about = c.aboutInput ? c.input : output.string();
+    const std::string input =
+        c.inputText.empty() ? c.input : dir.Write(c.input, std::string(c.inputText)).string();
+    EXPECT_EQ(RunCommandLine({"-C", input, output.string()}, out, err), std::optional<int>(1));
+    const std::string about = c.aboutInput ? input : output.string();
     EXPECT_EQ(err.str(), "tessaro: " + about + ": " + c.message + "\n");
     EXPECT_TRUE(capture.Messages().empty());
     EXPECT_FALSE(std::filesystem::exists(output));

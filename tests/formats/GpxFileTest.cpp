@@ -166,9 +166,7 @@ TEST(GpxFileTest, BadInputFailsKeepsTheTrackAndWritesNothing) {
     std::string content;
   } cases[] = {
       {"empty", ""},
-      {"cut after the last point", whole.substr(0, whole.rfind("</trkpt>") + 9)},
-      {"cut inside a value", whole.substr(0, whole.find("<ele>131") + 8)},
-      {"cut inside a tag", whole.substr(0, whole.find("<trkpt") + 10)},
+      {"cut inside the first point's tag", whole.substr(0, whole.find("<trkpt") + 10)},
       {"binary", binary},
       {"not well formed", Gpx(Trk("A", 41.4, 3) + "<trk></wpt>")},
       {"tracks of one point", Gpx(Trk("A", 41.4, 1) + Trk("B", 41.5, 1) + Trk("C", 41.6, 0))},

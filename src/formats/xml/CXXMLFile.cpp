@@ -110,7 +110,7 @@ XmlParseResult CXXMLFile::Parse() {
   try {
     const XmlSourceStatus status = source_.Load(path_);
     if (status != XmlSourceStatus::Loaded) {
-      return FailXmlParse(messages_, status == XmlSourceStatus::TooLarge ? kXmlFileTooLarge : kXmlFileNotFound);
+      return FailXmlParse(messages_, XmlSourceFailure(status));
     }
     tree_.Reset(source_.Text());
     return XmlParser(tree_, messages_).Run(source_.Start());

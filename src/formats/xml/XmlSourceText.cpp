@@ -6,6 +6,7 @@
 
 #include "base/CodePage.h"
 #include "base/ReadOnlyFile.h"
+#include "formats/xml/XmlParseResult.h"
 
 namespace tessaro {
 namespace {
@@ -31,7 +32,7 @@ XmlSourceStatus ReadWholeFile(const std::filesystem::path& path, Bytes& bytes) {
   if (file.Size() > XmlSourceText::kMaxSize) return XmlSourceStatus::TooLarge;
   Bytes read{AllocateBytes(file.Size()), 0};
   const std::optional<size_t> size = file.Read(read.data.get(), file.Size());
-  if (!size) return XmlSourceStatus::NotFound;
+  if (!size) return XmlSourceStatus::ReadError;
   read.size = *size;
   bytes = std::move(read);
   return XmlSourceStatus::Loaded;
@@ -149,6 +150,19 @@ bool XmlSourceText::IsUndeclared(std::string_view head) {
 
 size_t XmlSourceText::StartOf(std::string_view text) {
   return text.starts_with(kUtf8Mark) ? kUtf8Mark.size() : 0;
+}
+
+std::string_view XmlSourceFailure(XmlSourceStatus status) {
+  switch (status) {
+    case XmlSourceStatus::TooLarge:
+      return kXmlFileTooLarge;
+    case XmlSourceStatus::ReadError:
+      return kXmlReadError;
+    case XmlSourceStatus::Loaded:
+    case XmlSourceStatus::NotFound:
+      break;
+  }
+  return kXmlFileNotFound;
 }
 
 XmlSourceStatus XmlSourceText::Load(const std::filesystem::path& path) {

@@ -11,7 +11,10 @@
 
 namespace tessaro {
 
-enum class XmlSourceStatus { Loaded, NotFound, TooLarge };
+enum class XmlSourceStatus { Loaded, NotFound, TooLarge, ReadError };
+
+// The message of a parse that fails because the text could not be had (not for Loaded).
+std::string_view XmlSourceFailure(XmlSourceStatus status);
 
 class XmlSourceText {
  public:

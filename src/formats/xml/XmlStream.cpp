@@ -36,6 +36,7 @@ class DirectEvents final : public XmlStreamEvents {
   void Take(const XmlTree& tree, uint32_t element, size_t) override {
     XmlStreamDispatch::Take(handler_, tree, element);
   }
+  void CutShort() override { handler_.CutShort(); }
 
  private:
   XmlStreamHandler& handler_;
@@ -45,7 +46,7 @@ class DirectEvents final : public XmlStreamEvents {
 // the elements that opened and the claimed elements' text, their trees, and the events in
 // order.
 struct EventBatch {
-  enum class Kind : uint8_t { Start, End, Take };
+  enum class Kind : uint8_t { Start, End, Take, CutShort };
   struct Event {
     Kind kind;
     uint32_t depth;  // Start, End
@@ -75,6 +76,9 @@ struct EventBatch {
           break;
         case Kind::Take:
           XmlStreamDispatch::Take(handler, tree, event.at);
+          break;
+        case Kind::CutShort:
+          handler.CutShort();
           break;
       }
     }
@@ -163,6 +167,7 @@ class BatchedEvents final : public XmlStreamEvents {
     const uint32_t node = batch_->tree.AppendSubtree(tree, element, static_cast<int64_t>(at) - static_cast<int64_t>(begin));
     Add({EventBatch::Kind::Take, 0, node, 0});
   }
+  void CutShort() override { Add({EventBatch::Kind::CutShort, 0, 0, 0}); }
   // Hands over what is left.
   void Flush() {
     if (batch_ != nullptr && !batch_->events.empty()) queue_.PutFull(std::move(batch_));
@@ -199,7 +204,9 @@ std::optional<XmlParseResult> StreamThroughWindow(const std::filesystem::path& p
                                                   const XmlStreamWindow& sizes) {
   XmlTextWindow window(path);
   if (!window.IsOpen()) return FailXmlParse(messages, kXmlFileNotFound);
-  if (!window.Advance(0, sizes.margin, sizes.block)) return FailXmlParse(messages, kXmlFileNotFound);
+  if (!window.Advance(0, sizes.margin, sizes.block)) {
+    return FailXmlParse(messages, XmlSourceFailure(XmlSourceStatus::ReadError));
+  }
   const std::string_view head = window.Text().substr(0, XmlSourceText::kDeclarationReach);
   if (XmlSourceText::NeedsConversion(head)) return std::nullopt;
   if (XmlSourceText::IsUndeclared(head)) window.CheckUtf8();
@@ -246,7 +253,7 @@ XmlParseResult StreamWholeText(const std::filesystem::path& path, XmlStreamHandl
   XmlSourceText source;
   const XmlSourceStatus status = source.Load(path);
   if (status != XmlSourceStatus::Loaded) {
-    return FailXmlParse(messages, status == XmlSourceStatus::TooLarge ? kXmlFileTooLarge : kXmlFileNotFound);
+    return FailXmlParse(messages, XmlSourceFailure(status));
   }
   handler.Begin();
   XmlTree tree;

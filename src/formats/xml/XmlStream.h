@@ -17,6 +17,7 @@
 
 #include "formats/xml/CXXMLFile.h"
 #include "formats/xml/XmlParseResult.h"
+#include "formats/xml/XmlPathNote.h"
 
 namespace tessaro {
 
@@ -25,9 +26,15 @@ class XmlStreamHandler {
   // Whether the element `name` is claimed: built with everything in it and handed to
   // TakeElement when it closes, nothing inside it told to StartElement or EndElement.
   // `ancestors` are the names of the elements it lies in, the document's top element first
-  // (empty for the top element itself). Asked on the thread that reads the file, while the
-  // other calls come in order on the caller's: it must depend on its arguments alone.
-  virtual bool Claims(std::span<const std::string_view> ancestors, std::string_view name) const = 0;
+  // (empty for the top element itself), `parentNote` the note (see Note) of the last of them.
+  // Asked on the thread that reads the file, while the other calls come in order on the
+  // caller's: it must depend on its arguments alone. A rule that looks along all of
+  // `ancestors` costs time in the square of the nesting: keep what it needs in the notes.
+  virtual bool Claims(std::span<const std::string_view> ancestors, XmlPathNote parentNote,
+                      std::string_view name) const = 0;
+  // The note of an unclaimed element `name` whose parent's note is `parentNote`; asked like
+  // Claims, and like it depending on its arguments alone.
+  virtual XmlPathNote Note(XmlPathNote /*parentNote*/, std::string_view /*name*/) const { return 0; }
   // A pass over the file begins. A file is passed over twice when a part of it (a text, a
   // tag, a comment) is too long for the window, or an error comes before the window's end:
   // everything said before is to be forgotten.
@@ -38,6 +45,9 @@ class XmlStreamHandler {
   virtual void EndElement(size_t depth) = 0;
   // A claimed element, complete; it and every view it gives are valid only during the call.
   virtual void TakeElement(const CElement& element) = 0;
+  // The file ends inside the elements still open (its end was lost): they are closed after
+  // this call, a claimed one among them handed over incomplete.
+  virtual void CutShort() {}
 
  protected:
   ~XmlStreamHandler() = default;

@@ -199,6 +199,34 @@ TEST_F(CXXMLFileTest, TruncatedInputFailsCleanlyOrLoadsWhatIsThere) {
   EXPECT_EQ(result_.message, "Error at line 3: Unspected EOF.");
 }
 
+TEST_F(CXXMLFileTest, TextEndingInsideTheDocumentIsToldApartFromOtherFaults) {
+  const struct {
+    std::string_view input;
+    bool succeeds, truncated;
+  } cases[] = {
+      {"", true, false},
+      {"<a><b>x</b></a>", true, false},
+      {"<a></a>\n<!-- c -->\n<?p?>\n", true, false},
+      {"<a><b>x", true, true},
+      {"<a>x<", false, true},
+      {"<a></a", false, true},
+      {"<a x=\"1", false, true},
+      {"<a><b la", false, true},
+      {"<a></a><!-- x", false, true},
+      {"<a><![CDATA[x", false, true},
+      {"<?xml version", false, true},
+      {"<!DOCTYPE a [ <!ENTITY e \"]>\">", false, true},
+      {"<a b>x</a>", false, false},
+      {"<a>\n<b></a>", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    Parse(c.input);
+    EXPECT_EQ(result_.succeeded, c.succeeds);
+    EXPECT_EQ(result_.truncated, c.truncated);
+  }
+}
+
 TEST_F(CXXMLFileTest, BinaryGarbageNeverCrashes) {
   std::mt19937 random(20240501);
   for (int round = 0; round < 200; ++round) {
@@ -219,6 +247,21 @@ TEST_F(CXXMLFileTest, EscapedTextsReadBackUnchanged) {
     const CElement a = *file_->Root().FirstChildElement("a");
     EXPECT_EQ(a.Attribute("v"), text);
     EXPECT_EQ((*a.Children().begin()).Text(), text);
+  }
+}
+
+TEST_F(CXXMLFileTest, EscapingDropsControlCharactersXmlCannotHold) {
+  const struct {
+    std::string_view text, escaped;
+  } cases[] = {
+      {std::string_view("a\0b", 3), "ab"},
+      {"\x01\x08\x0B\x0C\x1B\x1F|", "|"},
+      {"tab\tline\nreturn\r", "tab\tline\nreturn&#13;"},
+      {"\x7F\xC3\xB1", "\x7F\xC3\xB1"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(EscapeXmlText(c.text), c.escaped);
+    EXPECT_EQ(EscapeXmlAttribute(c.text), c.escaped);
   }
 }
 

@@ -23,7 +23,7 @@ class RecordingHandler final : public XmlStreamHandler {
  public:
   explicit RecordingHandler(ClaimRule claims) : claims_(std::move(claims)) {}
 
-  bool Claims(std::span<const std::string_view> ancestors, std::string_view) const override {
+  bool Claims(std::span<const std::string_view> ancestors, tessaro::XmlPathNote, std::string_view) const override {
     return claims_(ancestors.size() + 1);
   }
   void Begin() override {
@@ -108,6 +108,7 @@ TEST(XmlStreamTest, HandlerSeesWhatTheWholeTreeHolds) {
         EXPECT_EQ(result.succeeded, wholeResult.succeeded);
         EXPECT_EQ(result.offset, wholeResult.offset);
         EXPECT_EQ(result.message, wholeResult.message);
+        EXPECT_EQ(result.truncated, wholeResult.truncated);
       }
     }
   }
@@ -142,6 +143,16 @@ TEST(XmlStreamTest, MissingFileFails) {
     EXPECT_FALSE(result);
     EXPECT_EQ(messages, std::vector<std::string>{"Error: File not found."});
   }
+}
+
+// The kernel's window on our own memory opens as a regular file whose first read fails.
+TEST(XmlStreamTest, ReadErrorIsReportedAsOne) {
+  const std::filesystem::path unreadable = "/proc/self/mem";
+  if (!std::filesystem::is_regular_file(unreadable)) GTEST_SKIP() << "no " << unreadable;
+  RecordingHandler handler([](size_t) { return false; });
+  std::vector<std::string> messages;
+  EXPECT_FALSE(StreamXmlFile(unreadable, handler, messages));
+  EXPECT_EQ(messages, std::vector<std::string>{"Error: Read error."});
 }
 
 }  // namespace
