@@ -11,7 +11,8 @@ class CTrack;
 // Reads `path` into `track` (cleared first) and runs the PLT preparation and the
 // statistics. False, with the track left empty, when the header is incomplete, the first
 // line does not name OziExplorer, a point line ends after the longitude, or fewer than two
-// points were read.
+// points were read; and when reading stops early (a read error, a line too long), which is
+// reported.
 bool ReadPltFile(CTrack& track, const std::filesystem::path& path);
 
 // Writes the track to `path`; with `pointsPerFile` above 100, in pieces of that many points

@@ -21,9 +21,10 @@ struct LoadOptions {
 };
 
 // Loads the file into `track`, its format detected from the content; false (track empty) on
-// any failure. Reports nothing: the caller tells the user, and reads `track.loadWarnings` for
-// what the load mended. `detected`, when given, receives the format the content was
-// recognised as.
+// any failure. Reports only what the caller cannot know: a read error, a line too long to be
+// read, memory running out (that file fails, the process goes on). Otherwise the caller
+// tells the user, and reads `track.loadWarnings` for what the load mended. `detected`, when
+// given, receives the format the content was recognised as.
 bool LoadTrack(CTrack& track, const std::filesystem::path& path,
                TrackFileType* detected = nullptr, const LoadOptions& options = {});
 
