@@ -76,18 +76,19 @@ bool ReadByType(CTrack& track, const TrackFileCheck& check) {
 
 bool LoadTrack(CTrack& track, const std::filesystem::path& requested, TrackFileType* detected,
                const LoadOptions& /*options*/) {
-  const TrackFileCheck check = CheckTrackFileType(requested);
-  if (detected != nullptr) *detected = check.type;
+  if (detected != nullptr) *detected = TrackFileType::kUnknown;
   track.Clear();
   // A reused track (batch conversion, explorer) must not carry the last file's flags over.
   track.noAltitude = track.noTime = track.notPlt = false;
   track.altitudesInFeet = false;
   try {
+    const TrackFileCheck check = CheckTrackFileType(requested);
+    if (detected != nullptr) *detected = check.type;
     return ReadByType(track, check);
   } catch (const std::bad_alloc&) {
     // One file too big for the memory left fails alone: the caller goes on with the next.
     track.Clear();
-    ReportMessage(std::string(kOutOfMemory) + check.path.string());
+    ReportMessage(std::string(kOutOfMemory) + requested.string());
     return false;
   }
 }

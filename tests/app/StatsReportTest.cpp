@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "support/ChildProcess.h"
+#include "support/MessageCapture.h"
 #include "support/TempFolder.h"
 
 namespace tessaro {
@@ -31,6 +33,46 @@ TEST(StatsReportTest, OneJsonLinePerFileAndFailureInTheExitStatus) {
   EXPECT_EQ(RunCommandLine({"--stats", sample}, out2, err), std::optional<int>(0));
   EXPECT_EQ(RunCommandLine({"--stats"}, out2, err), std::optional<int>(2));
   EXPECT_EQ(RunCommandLine({}, out2, err), std::nullopt);
+}
+
+TEST(StatsReportTest, AHugeFileWithoutLineEndsFailsAloneUnderAMemoryLimit) {
+  // Sparse files, all but their head a hole: no disk is used. Holding the whole line, as
+  // its text and then decoded, would take more than the limit. A file of unknown type is
+  // read to its end for the tags of the XML formats, so that one is kept smaller.
+  constexpr rlim_t kMemoryLimit = rlim_t{512} << 20;
+  const std::string pltHead =
+      "OziExplorer Track Point File Version 2.1\r\nWGS 84\r\nAltitude is in Feet\r\n"
+      "Reserved 3\r\n0,3,65535,Ruta,0,0,2,8421376\r\n3\r\n";
+  const auto sample = std::string(TESSARO_TEST_DATA) + "/sample.plt";
+  struct Case {
+    const char* name;
+    std::string head;
+    std::uintmax_t bytes;
+  } cases[] = {{"plt", pltHead, std::uintmax_t{2} << 30}, {"gpx", "", std::uintmax_t{320} << 20}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempFolder dir;
+    const auto huge = dir.Write(std::string("huge.") + c.name, c.head);
+    std::filesystem::resize_file(huge, c.bytes);
+    testing::ChildProcess child(
+        [&](int pipe) {
+          testing::MessageCapture messages;
+          std::ostringstream out, err;
+          RunCommandLine({"--stats", huge.string(), sample}, out, err);
+          for (const auto& m : messages.Messages()) out << m << '\n';
+          testing::ChildProcess::Tell(pipe, out.str());
+        },
+        testing::ResourceLimit{RLIMIT_AS, kMemoryLimit});
+    std::istringstream lines(child.Read());
+    EXPECT_TRUE(child.Succeeded());
+    std::string refused, next, message;
+    std::getline(lines, refused);
+    std::getline(lines, next);
+    std::getline(lines, message);
+    EXPECT_TRUE(refused.ends_with("\"ok\":false}")) << refused;
+    EXPECT_TRUE(next.ends_with("\"ok\":true}")) << next;
+    EXPECT_EQ(message, "Línea demasiado larga (más de 64 MB): " + huge.string());
+  }
 }
 
 }  // namespace
