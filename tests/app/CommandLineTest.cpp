@@ -6,6 +6,7 @@
 
 #include "formats/TrackLoader.h"
 #include "model/CTrack.h"
+#include "support/ChildProcess.h"
 #include "support/MessageCapture.h"
 #include "support/TempFolder.h"
 
@@ -55,6 +56,29 @@ TEST(CommandLineTest, FailuresSayWhyExitNonZeroAndWriteNothing) {
     EXPECT_EQ(RunCommandLine({"-C", c.input, output.string()}, out, err), std::optional<int>(1));
     EXPECT_EQ(capture.Messages(), std::vector<std::string>{c.message});
     EXPECT_FALSE(std::filesystem::exists(output));
+  }
+}
+
+TEST(CommandLineTest, AFullDiskFailsTheWriteAndKeepsThePreviousFile) {
+  // A file size limit stands for the full disk: past it every write fails.
+  constexpr rlim_t kRoomLeft = 4096;
+  for (const char* name : {"out.gpx", "out.plt", "out.trk"}) {
+    SCOPED_TRACE(name);
+    testing::TempFolder dir;
+    const auto output = dir.Write(name, "the previous file");
+    testing::ChildProcess child(
+        [&](int pipe) {
+          testing::MessageCapture messages;
+          std::ostringstream out, err;
+          const auto status = RunCommandLine({"-C", kSample, output.string()}, out, err);
+          testing::ChildProcess::Tell(pipe, std::to_string(status.value_or(-1)) + "\n");
+          for (const auto& m : messages.Messages()) testing::ChildProcess::Tell(pipe, m + "\n");
+        },
+        testing::ResourceLimit{RLIMIT_FSIZE, kRoomLeft});
+    EXPECT_EQ(child.Read(), "1\nNo puedo escribir el fichero " + output.string() + "\n");
+    EXPECT_TRUE(child.Succeeded());
+    EXPECT_EQ(testing::ReadFile(output), "the previous file");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
   }
 }
 
