@@ -30,7 +30,10 @@ std::optional<std::filesystem::path> FollowLinks(std::filesystem::path path) {
     std::error_code error;
     if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) return path;
     const std::filesystem::path link = std::filesystem::read_symlink(path, error);
-    if (error) return std::nullopt;
+    if (error) {
+      errno = error.value();
+      return std::nullopt;
+    }
     path = link.is_absolute() ? link : FolderOf(path) / link;
   }
   errno = ELOOP;

@@ -154,7 +154,8 @@ class CStdioFileEx::InputBuffer {
   }
 
  private:
-  // False, and the file ends for good, when a line would be longer than kMaxLineBytes.
+  // False, and the file ends until the next seek, when a line would be longer than
+  // kMaxLineBytes.
   bool Fits(size_t lineBytes) {
     lineTooLong_ = lineTooLong_ || lineBytes > kMaxLineBytes;
     return !lineTooLong_;
