@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "support/ChildProcess.h"
@@ -10,6 +11,15 @@
 
 namespace tessaro {
 namespace {
+
+// The address space this process takes already (threads that have come and gone leave
+// their memory pools reserved), in bytes.
+rlim_t AddressSpaceInUse() {
+  std::ifstream statm("/proc/self/statm");
+  rlim_t pages = 0;
+  statm >> pages;
+  return pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+}
 
 TEST(StatsReportTest, OneJsonLinePerFileAndFailureInTheExitStatus) {
   testing::TempFolder dir;
@@ -39,7 +49,7 @@ TEST(StatsReportTest, AHugeFileWithoutLineEndsFailsAloneUnderAMemoryLimit) {
   // Sparse files, all but their head a hole: no disk is used. Holding the whole line, as
   // its text and then decoded, would take more than the limit. A file of unknown type is
   // read to its end for the tags of the XML formats, so that one is kept smaller.
-  constexpr rlim_t kMemoryLimit = rlim_t{512} << 20;
+  constexpr rlim_t kMemoryAllowed = rlim_t{512} << 20;
   const std::string pltHead =
       "OziExplorer Track Point File Version 2.1\r\nWGS 84\r\nAltitude is in Feet\r\n"
       "Reserved 3\r\n0,3,65535,Ruta,0,0,2,8421376\r\n3\r\n";
@@ -62,7 +72,7 @@ TEST(StatsReportTest, AHugeFileWithoutLineEndsFailsAloneUnderAMemoryLimit) {
           for (const auto& m : messages.Messages()) out << m << '\n';
           testing::ChildProcess::Tell(pipe, out.str());
         },
-        testing::ResourceLimit{RLIMIT_AS, kMemoryLimit});
+        testing::ResourceLimit{RLIMIT_AS, AddressSpaceInUse() + kMemoryAllowed});
     std::istringstream lines(child.Read());
     EXPECT_TRUE(child.Succeeded());
     std::string refused, next, message;

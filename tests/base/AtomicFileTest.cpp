@@ -186,7 +186,8 @@ TEST_F(AtomicFileTest, AWriterKilledBeforeCommitLeavesNothingForLong) {
     ASSERT_TRUE(WriteFileAtomically(target, "old"));
     testing::ChildProcess writer([&](int pipe) {
       AtomicFile file(target, c.temporary);
-      if (file.Open() && file.Write(std::string(1 << 20, 'x'))) testing::ChildProcess::Tell(pipe, "w");
+      const bool writing = file.Open() && file.Write(std::string(1 << 20, 'x'));
+      testing::ChildProcess::Tell(pipe, writing ? "w" : "-");
       ::pause();
     });
     ASSERT_EQ(writer.Read(1), "w");
