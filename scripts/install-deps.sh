@@ -14,10 +14,19 @@ packages=(
   locales
 )
 
-# A comma-decimal locale, so the tests can check that files keep the C locale's numbers.
+# A comma-decimal locale, so the tests can check that files keep the C locale's numbers;
+# they fail without it, so the set-up fails too when it cannot be made.
+has_comma_locale() {
+  locale -a 2>/dev/null | grep -qi '^es_ES\.utf-\?8$'
+}
 ensure_comma_locale() {
-  locale -a 2>/dev/null | grep -qi '^es_ES\.utf-\?8$' && return 0
-  "${as_root[@]}" localedef -i es_ES -c -f UTF-8 es_ES.UTF-8 || echo "warning: could not build es_ES.UTF-8"
+  has_comma_locale && return 0
+  # localedef -c may exit non-zero over mere warnings: whether the locale exists decides.
+  "${as_root[@]}" localedef -i es_ES -c -f UTF-8 es_ES.UTF-8 || true
+  if ! has_comma_locale; then
+    echo "error: could not build the locale es_ES.UTF-8, which the tests need" >&2
+    exit 1
+  fi
 }
 
 as_root=()

@@ -168,9 +168,10 @@ bool ReadPltFile(CTrack& track, const std::filesystem::path& path) {
   track.fileTime = FileModificationTime(path);
   track.altitudesInFeet = false;
   long long declared = 0;
-  const bool ok = ReadHeader(file, track, declared) &&
-                  ReadPoints(file, track,
-                             std::clamp(declared, 0LL, file.GetLength() / kMinPointLineBytes));
+  bool ok = ReadHeader(file, track, declared) &&
+            ReadPoints(file, track, std::clamp(declared, 0LL, file.GetLength() / kMinPointLineBytes));
+  // Lines that stop early are not the whole track.
+  if (file.ReportReadFailure()) ok = false;
   file.Close();
   if (!ok) {
     track.Clear();

@@ -15,8 +15,9 @@ bool HasPltLayout(std::string_view thirdLine, std::string_view fourthLine);
 // Reads `path` into `track` (cleared first) and runs the PLT preparation and the
 // statistics. False, with the track left empty, when the header is incomplete, neither
 // the first line names OziExplorer nor lines 3 and 4 have the PLT layout, a point line ends
-// after the longitude, or fewer than two points were read. Points at impossible positions
-// are left out and counted in `track.loadWarnings.droppedPositions`.
+// after the longitude, or fewer than two points were read; and when reading stops early (a
+// read error, a line too long), which is reported. Points at impossible positions are left
+// out and counted in `track.loadWarnings.droppedPositions`.
 bool ReadPltFile(CTrack& track, const std::filesystem::path& path);
 
 // Writes the track to `path`; with `pointsPerFile` above 100, in pieces of that many points

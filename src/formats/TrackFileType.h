@@ -12,7 +12,7 @@ enum class TrackFileType { kUnknown, kPlt, kGpx, kTrk, kKml, kTcx };
 std::string_view ExtensionOf(TrackFileType type);
 
 struct TrackFileCheck {
-  std::filesystem::path path;  // where the file now is; empty when it cannot be opened
+  std::filesystem::path path;  // where the file now is; empty when it cannot be opened or read
   TrackFileType type = TrackFileType::kUnknown;
 };
 
@@ -20,7 +20,9 @@ struct TrackFileCheck {
 // first line or the PLT layout under a title line of another program's ("Altitude is in
 // Feet" and "Reserved 3" as lines 3 and 4), "<gpx" anywhere, a CompeGPS line letter (G, D,
 // M, T) opening one of the first two lines, "<kml" or "<TrainingCenterDatabase" anywhere,
-// tried in that order. `path` is the path given, empty when the file cannot be opened.
+// tried in that order. `path` is the path given, empty when the file cannot be opened or
+// read. A read error is reported, and so is a line too long to be read when the file is
+// recognised as none of the types.
 TrackFileCheck DetectTrackFileType(const std::filesystem::path& path);
 
 // Gives the file the extension of `type` when its own names another type, and returns where

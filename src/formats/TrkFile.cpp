@@ -328,7 +328,9 @@ std::unique_ptr<CFotos> ParseWaypoint(std::string_view line, const CTrack& track
 
 bool ReadTrkFile(CTrack& track, const std::filesystem::path& path) {
   CStdioFileEx file;
-  const bool ok = file.Open(path, CStdioFileEx::modeRead) && ReadTrack(file, track, path);
+  bool ok = file.Open(path, CStdioFileEx::modeRead) && ReadTrack(file, track, path);
+  // Lines that stop early are not the whole track.
+  if (file.ReportReadFailure()) ok = false;
   file.Close();
   if (!ok) {
     track.Clear();
@@ -363,8 +365,13 @@ bool ReadCompeGpsWaypointFile(CTrack& track, const std::filesystem::path& path) 
   }
   if (fileDatum.empty()) fileDatum = track.datum;
   const WaypointDatums datums{fileDatum, DatumEllipsoid(fileDatum), DatumEllipsoid(track.datum)};
+  const size_t markersBefore = track.markers.size();
   for (bool more = hasWaypoints; more; more = file.ReadString(line)) {
     if (IsWaypointLine(line)) track.markers.push_back(ParseWaypoint(line, track, datums));
+  }
+  if (file.ReportReadFailure()) {
+    track.markers.resize(markersBefore);
+    return false;
   }
   track.PlaceMarkers(track.MarkerLimit());
   return true;

@@ -127,7 +127,9 @@ bool ReadWaypointFile(CTrack& track, const std::filesystem::path& path) {
     return false;
   }
   std::string line;
-  if (!file.ReadString(line) || line.find(kWptSignature) == std::string::npos) {
+  const bool hasFirstLine = file.ReadString(line);
+  if (file.ReportReadFailure()) return false;
+  if (!hasFirstLine || line.find(kWptSignature) == std::string::npos) {
     if (!line.empty() && kCompeGpsHeaderLetters.find(line.front()) != std::string_view::npos) {
       file.Close();
       if (ReadCompeGpsWaypointFile(track, path)) return true;
@@ -142,9 +144,14 @@ bool ReadWaypointFile(CTrack& track, const std::filesystem::path& path) {
   file.ReadString(line);
   file.ReadString(line);
   const int ellipsoid = DatumEllipsoid(track.datum);
+  const size_t markersBefore = track.markers.size();
   while (file.ReadString(line)) {
     if (line.find_first_not_of(" \t") == std::string::npos) continue;
     track.markers.push_back(ParseWaypoint(line, track, fileDatum, ellipsoid));
+  }
+  if (file.ReportReadFailure()) {
+    track.markers.resize(markersBefore);
+    return false;
   }
   track.PlaceMarkers(track.MarkerLimit());
   return true;

@@ -9,8 +9,9 @@ class CTrack;
 
 // Adds the waypoints of `path` to the track's markers, on the track's datum, and places
 // them on the track; a path ending in ".gpx" (any case) is read as a GPX file's waypoints.
-// Reports "No puedo abrir el fichero" or "Tipo de fichero no reconocido" itself and returns
-// false then. Malformed lines read their missing fields as empty.
+// Reports "No puedo abrir el fichero", "Tipo de fichero no reconocido" or why reading stopped
+// early (a read error, a line too long) itself and returns false then, the markers as they
+// were. Malformed lines read their missing fields as empty.
 bool ReadWaypointFile(CTrack& track, const std::filesystem::path& path);
 
 // Writes every marker of the track that has no placed copy; false when the file could not

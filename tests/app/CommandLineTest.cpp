@@ -9,6 +9,7 @@
 
 #include "formats/TrackLoader.h"
 #include "model/CTrack.h"
+#include "support/ChildProcess.h"
 #include "support/MessageCapture.h"
 #include "support/TempFolder.h"
 #include "support/TrackFixtures.h"
@@ -182,6 +183,27 @@ TEST(CommandLineTest, AnUnknownOptionIsQuotedAsValidUtf8) {
   std::ostringstream out, err;
   EXPECT_EQ(RunCommandLine({"--r\xE9sum\xE9"}, out, err), std::optional<int>(2));
   EXPECT_TRUE(err.str().starts_with("unknown option --r\xEF\xBF\xBDsum\xEF\xBF\xBD\n")) << err.str();
+}
+
+TEST(CommandLineTest, AFullDiskFailsTheWriteAndKeepsThePreviousFile) {
+  // A file size limit stands for the full disk: past it every write fails.
+  constexpr rlim_t kRoomLeft = 4096;
+  for (const char* name : {"out.gpx", "out.plt", "out.trk"}) {
+    SCOPED_TRACE(name);
+    testing::TempFolder dir;
+    const auto output = dir.Write(name, "the previous file");
+    testing::ChildProcess child(
+        [&](int pipe) {
+          std::ostringstream out, err;
+          const auto status = RunCommandLine({"-C", kSample, output.string()}, out, err);
+          testing::ChildProcess::Tell(pipe, std::to_string(status.value_or(-1)) + "\n" + err.str());
+        },
+        testing::ResourceLimit{RLIMIT_FSIZE, kRoomLeft});
+    EXPECT_EQ(child.Read(), "1\ntessaro: " + output.string() + ": No puedo escribir el fichero\n");
+    EXPECT_TRUE(child.Succeeded());
+    EXPECT_EQ(testing::ReadFile(output), "the previous file");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+  }
 }
 
 }  // namespace

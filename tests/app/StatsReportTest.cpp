@@ -3,13 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 
 #include "base/CodePage.h"
+#include "support/ChildProcess.h"
+#include "support/MessageCapture.h"
 #include "support/TempFolder.h"
 
 namespace tessaro {
 namespace {
+
+// The address space this process takes already (threads that have come and gone leave
+// their memory pools reserved), in bytes.
+rlim_t AddressSpaceInUse() {
+  std::ifstream statm("/proc/self/statm");
+  rlim_t pages = 0;
+  statm >> pages;
+  return pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+}
 
 TEST(StatsReportTest, OneJsonLinePerFileAndFailureInTheExitStatus) {
   testing::TempFolder dir;
@@ -99,6 +111,46 @@ TEST(StatsReportTest, JsonIsValidUtf8WhateverTheBytesOfANameOrAFileName) {
     RunCommandLine({"--stats", path.string()}, out, err);
     EXPECT_TRUE(IsValidUtf8(out.str()));
     EXPECT_NE(out.str().find(c.expected), std::string::npos) << out.str();
+  }
+}
+
+TEST(StatsReportTest, AHugeFileWithoutLineEndsFailsAloneUnderAMemoryLimit) {
+  // Sparse files, all but their head a hole: no disk is used. Holding the whole line, as
+  // its text and then decoded, would take more than the limit. A file of unknown type is
+  // read to its end for the tags of the XML formats, so that one is kept smaller.
+  constexpr rlim_t kMemoryAllowed = rlim_t{512} << 20;
+  const std::string pltHead =
+      "OziExplorer Track Point File Version 2.1\r\nWGS 84\r\nAltitude is in Feet\r\n"
+      "Reserved 3\r\n0,3,65535,Ruta,0,0,2,8421376\r\n3\r\n";
+  const auto sample = std::string(TESSARO_TEST_DATA) + "/sample.plt";
+  struct Case {
+    const char* name;
+    std::string head;
+    std::uintmax_t bytes;
+  } cases[] = {{"plt", pltHead, std::uintmax_t{2} << 30}, {"gpx", "", std::uintmax_t{320} << 20}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempFolder dir;
+    const auto huge = dir.Write(std::string("huge.") + c.name, c.head);
+    std::filesystem::resize_file(huge, c.bytes);
+    testing::ChildProcess child(
+        [&](int pipe) {
+          testing::MessageCapture messages;
+          std::ostringstream out, err;
+          RunCommandLine({"--stats", huge.string(), sample}, out, err);
+          for (const auto& m : messages.Messages()) out << m << '\n';
+          testing::ChildProcess::Tell(pipe, out.str());
+        },
+        testing::ResourceLimit{RLIMIT_AS, AddressSpaceInUse() + kMemoryAllowed});
+    std::istringstream lines(child.Read());
+    EXPECT_TRUE(child.Succeeded());
+    std::string refused, next, message;
+    std::getline(lines, refused);
+    std::getline(lines, next);
+    std::getline(lines, message);
+    EXPECT_TRUE(refused.ends_with("\"ok\":false}")) << refused;
+    EXPECT_TRUE(next.ends_with("\"ok\":true}")) << next;
+    EXPECT_EQ(message, "Línea demasiado larga (más de 64 MB): " + huge.string());
   }
 }
 

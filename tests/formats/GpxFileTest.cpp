@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <clocale>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -19,6 +18,7 @@
 #include "model/Geodesy.h"
 #include "model/Statistics.h"
 #include "support/MessageCapture.h"
+#include "support/CommaLocale.h"
 #include "support/TempFolder.h"
 
 namespace tessaro {
@@ -248,10 +248,7 @@ std::string BoundsLine(const CTrack& t) {
 
 TEST(GpxFileTest, WritesTheLayoutByteForByteInTheCLocale) {
   // A user's comma-decimal desktop must not leak into the file.
-  const char* previous = std::setlocale(LC_ALL, nullptr);
-  const std::string saved = previous ? previous : "C";
-  const bool commaLocale = std::setlocale(LC_ALL, "es_ES.UTF-8") != nullptr ||
-                           std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+  const testing::CommaLocale comma;
   const std::string header =
       "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
       "<gpx\r\n"
@@ -314,8 +311,6 @@ TEST(GpxFileTest, WritesTheLayoutByteForByteInTheCLocale) {
                                              BoundsLine(t) + "</metadata>\r\n" + waypoint + photo +
                                              trackStart + c.points + trackEnd);
   }
-  std::setlocale(LC_ALL, saved.c_str());
-  if (!commaLocale) GTEST_SKIP() << "no comma-decimal locale installed; C locale checked only";
 }
 
 // `count` points on European 1950 with every quantity the format keeps; times with a

@@ -9,6 +9,7 @@
 #include "formats/TrackWriter.h"
 #include "formats/XmlTrackTesting.h"
 #include "model/Geodesy.h"
+#include "support/CommaLocale.h"
 #include "support/TempFolder.h"
 
 namespace tessaro {
@@ -322,8 +323,7 @@ TEST(KmlFileTest, NumbersIgnoreTheUserLocale) {
   FillRide(ride, {});
   TempFolder dir;
   ASSERT_TRUE(WriteKmlFile(ride, dir / "c.kml", -1, {}));
-  testing::CommaLocale comma;
-  if (!comma.Active()) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  const testing::CommaLocale comma;
   ASSERT_TRUE(WriteKmlFile(ride, dir / "comma.kml", -1, {}));
   EXPECT_EQ(ReadFile(dir / "comma.kml"), ReadFile(dir / "c.kml"));
   CTrack back{AnalysisSettings{}};

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 
 #include "model/CTrack.h"
 #include "support/MessageCapture.h"
+#include "support/CommaLocale.h"
 #include "support/TempFolder.h"
 
 namespace tessaro {
@@ -148,10 +148,7 @@ TEST(PltFileTest, PiecesOverlapByOnePointAndAreNamedByTheirRange) {
 
 TEST(PltFileTest, WritesTheFourPointLineFormsInTheCLocale) {
   // A user's comma-decimal desktop must not leak into the file.
-  const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-  const std::string saved = previous ? previous : "C";
-  const bool commaLocale = std::setlocale(LC_NUMERIC, "es_ES.UTF-8") != nullptr ||
-                           std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+  const testing::CommaLocale comma;
   struct Case {
     bool noAltitude, noTime;
     const char* line;
@@ -174,8 +171,6 @@ TEST(PltFileTest, WritesTheFourPointLineFormsInTheCLocale) {
     EXPECT_EQ(text.substr(0, text.find("41.5")), Header());
     EXPECT_NE(text.find(c.line), std::string::npos) << text;
   }
-  std::setlocale(LC_NUMERIC, saved.c_str());
-  if (!commaLocale) GTEST_SKIP() << "no comma-decimal locale installed; C locale checked only";
 }
 
 TEST(PltFileTest, AnUnwritableFolderIsAFailure) {

@@ -8,6 +8,7 @@
 #include "formats/TrackWriter.h"
 #include "formats/XmlTrackTesting.h"
 #include "model/Geodesy.h"
+#include "support/CommaLocale.h"
 #include "support/TempFolder.h"
 
 namespace tessaro {
@@ -324,8 +325,7 @@ TEST(TcxFileTest, NumbersIgnoreTheUserLocale) {
   FillRide(ride, {.heartRate = true, .cadence = true});
   TempFolder dir;
   ASSERT_TRUE(WriteTcxFile(ride, dir / "c.tcx", -1, {}));
-  testing::CommaLocale comma;
-  if (!comma.Active()) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  const testing::CommaLocale comma;
   ASSERT_TRUE(WriteTcxFile(ride, dir / "comma.tcx", -1, {}));
   EXPECT_EQ(ReadFile(dir / "comma.tcx"), ReadFile(dir / "c.tcx"));
   CTrack back{AnalysisSettings{}};

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "formats/PltFile.h"
 #include "formats/TrackFileType.h"
 #include "formats/TrackLoader.h"
+#include "formats/TrkFile.h"
+#include "formats/WptFile.h"
 #include "model/CTrack.h"
+#include "support/MessageCapture.h"
 #include "support/TempFolder.h"
 #include "support/TrackFixtures.h"
 
@@ -33,6 +39,13 @@ std::string GeoLifePlt() {
          "39.984686,116.318417,0,492,39744.1203125,2008-10-23,02:53:15\r\n";
 }
 
+// ASCII text as UTF-16 little-endian with its byte-order mark, as a Windows editor saves it.
+std::string Utf16Le(const std::string& ascii) {
+  std::string bytes = "\xFF\xFE";
+  for (const char c : ascii) bytes.append({c, '\0'});
+  return bytes;
+}
+
 TEST(TrackFileTypeTest, ContentDecidesInProbeOrder) {
   struct Case {
     const char* name;
@@ -47,6 +60,9 @@ TEST(TrackFileTypeTest, ContentDecidesInProbeOrder) {
       {"kml", "<?xml version=\"1.0\"?>\n<kml xmlns=\"x\">", TrackFileType::kKml},
       {"trk letters beat kml", "T  A\r\n<kml>", TrackFileType::kTrk},
       {"tcx", "<?xml?>\n<TrainingCenterDatabase>", TrackFileType::kTcx},
+      {"UTF-16 kml", Utf16Le("<?xml?>\r\n<kml>"), TrackFileType::kKml},
+      {"UTF-16 gpx far in", Utf16Le("<?xml?>\r\n" + std::string(1 << 20, ' ') + "<gpx>"),
+       TrackFileType::kGpx},
       {"nothing", "hello\nworld\n", TrackFileType::kUnknown},
       {"empty", "", TrackFileType::kUnknown},
   };
@@ -96,6 +112,8 @@ TEST(TrackLoaderTest, LineEndsAndEmptyFiles) {
       {"CR LF", Plt(), true},
       {"LF only", Plt("\n"), true},
       {"CR only", Plt("\r"), false},
+      {"UTF-16 CR LF", Utf16Le(Plt()), true},
+      {"UTF-16 CR only", Utf16Le(Plt("\r")), false},
       {"empty", "", false},
   };
   for (const auto& c : cases) {
@@ -107,6 +125,33 @@ TEST(TrackLoaderTest, LineEndsAndEmptyFiles) {
   }
   CTrack t{AnalysisSettings{}};
   EXPECT_FALSE(LoadTrack(t, "/nonexistent/a.plt"));
+}
+
+TEST(TrackLoaderTest, AReadErrorFailsEveryLineReaderAndIsReported) {
+  // /proc/self/mem fails its first read: offset 0 is never mapped.
+  const std::filesystem::path failing = "/proc/self/mem";
+  struct Case {
+    const char* name;
+    std::function<bool(CTrack&)> read;
+  } cases[] = {
+      {"loader", [&](CTrack& t) { return LoadTrack(t, failing); }},
+      {"plt", [&](CTrack& t) { return ReadPltFile(t, failing); }},
+      {"trk", [&](CTrack& t) { return ReadTrkFile(t, failing); }},
+      {"wpt", [&](CTrack& t) { return ReadWaypointFile(t, failing); }},
+      {"compegps waypoints", [&](CTrack& t) { return ReadCompeGpsWaypointFile(t, failing); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir;
+    CTrack t{AnalysisSettings{}};
+    ASSERT_TRUE(LoadTrack(t, dir.Write("a.plt", Plt())));
+    testing::MessageCapture messages;
+    EXPECT_FALSE(c.read(t));
+    ASSERT_FALSE(messages.Messages().empty());
+    EXPECT_TRUE(messages.Messages()[0].starts_with("Error de lectura: /proc/self/mem: "))
+        << messages.Messages()[0];
+    EXPECT_TRUE(t.markers.empty());
+  }
 }
 
 TEST(TrackLoaderTest, AReusedTrackStartsFromCleanFlags) {

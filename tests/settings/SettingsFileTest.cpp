@@ -2,14 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <cstring>
 #include <functional>
-#include <locale>
-#include <stdexcept>
 #include <string>
 
 #include "SettingsTestSupport.h"
+#include "support/CommaLocale.h"
 
 namespace tessaro {
 namespace {
@@ -159,34 +156,8 @@ TEST(SettingsFileTest, UnreadableOrUnwritableFilesChangeNothing) {
   EXPECT_FALSE(std::filesystem::exists(folder / "no"));
 }
 
-// Switches the process to a locale whose decimal separator is a comma, when one is installed.
-class CommaLocale {
- public:
-  CommaLocale() {
-    for (const char* name : {"es_ES.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "it_IT.UTF-8"}) {
-      try {
-        previous_ = std::locale::global(std::locale(name));
-        active_ = true;
-        return;
-      } catch (const std::runtime_error&) {
-      }
-    }
-  }
-  ~CommaLocale() {
-    if (active_) std::locale::global(previous_);
-  }
-  CommaLocale(const CommaLocale&) = delete;
-  CommaLocale& operator=(const CommaLocale&) = delete;
-  bool Active() const { return active_ && std::strcmp(std::localeconv()->decimal_point, ",") == 0; }
-
- private:
-  std::locale previous_;
-  bool active_ = false;
-};
-
 TEST(SettingsFileTest, ACommaLocaleChangesNoNumber) {
-  const CommaLocale locale;
-  if (!locale.Active()) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  const testing::CommaLocale comma;
   ScratchFolder folder;
   ASSERT_TRUE(ExportSettingsFile(folder / "prefs.ini", SamplePreferences()));
   EXPECT_NE(ReadWholeFile(folder / "prefs.ini").find("\r\nPes=64.100000\r\n"), std::string::npos);
