@@ -7,6 +7,7 @@
 #include <new>
 
 #include "model/Geodesy.h"
+#include "model/MissingAltitudes.h"
 #include "model/Statistics.h"
 #include "model/TimeRepair.h"
 #include "model/UserMessages.h"
@@ -27,6 +28,8 @@ constexpr SensorRange kTemperatureRange{-100, 100};
 constexpr SensorRange kPulseRange{0, 300};
 
 double StoredOrZero(double value) { return value == kMissingValue ? 0.0 : value; }
+
+double StoredAltitude(double value) { return value == kMissingValue ? kUnknownAltitude : value; }
 
 // A zero reading repeats the last real one (sensors drop out for a moment); the summary
 // covers the real readings only. A series without any is released.
@@ -102,7 +105,7 @@ bool CTrack::AddPoint(double lat, double lon, double alt, double time, double te
     addSensor(points.cadence, cad);
     points.latitude.push_back(lat);
     points.longitude.push_back(lon);
-    points.altitude.push_back(StoredOrZero(alt));
+    points.altitude.push_back(StoredAltitude(alt));
     points.time.push_back(StoredOrZero(time));
     points.zone.emplace_back();
     return true;
@@ -138,6 +141,7 @@ void CTrack::Clear() {
 void CTrack::Prepare() {
   const int ellipsoid = ResolveEllipsoid(datum);
   ProjectPoints(ellipsoid);
+  FillAltitudeGaps(points.altitude, ellipsoid);
   const size_t n = points.altitude.size();
   int zeroAltitudes = 0;
   for (size_t i = 0; i < n; ++i) {
@@ -163,19 +167,20 @@ void CTrack::PreparePlt() {
   const size_t n = points.altitudeFeet.size();
   points.altitude.resize(n);
   points.zone.assign(n, UtmZone{});
-  ProjectPoints(ResolveEllipsoid(datum));
-  int missing = 0;
+  const int ellipsoid = ResolveEllipsoid(datum);
+  ProjectPoints(ellipsoid);
+  // In this format 0 is a real altitude (sea level); only the marker says "none".
+  for (double& feet : points.altitudeFeet) {
+    if (feet == kPltNoAltitude) feet = kUnknownAltitude;
+  }
+  const bool anyAltitude = FillAltitudeGaps(points.altitudeFeet, ellipsoid);
   for (size_t i = 0; i < n; ++i) {
-    double& feet = points.altitudeFeet[i];
-    if (feet == kPltNoAltitude) {
-      ++missing;
-      feet = 0;
-    }
+    const double feet = points.altitudeFeet[i];
     points.altitude[i] = settings.usUnits ? feet : feet / kFeetPerMetre;
   }
   altitudesInFeet = settings.usUnits;
   ComputeUtmBox();
-  if (n > 0 && missing == static_cast<int>(n)) noAltitude = true;
+  if (n > 0 && !anyAltitude) noAltitude = true;
   CheckTimes();
 }
 
@@ -198,6 +203,11 @@ void CTrack::ProjectPoints(int ellipsoid) {
     }
   }
   firstZone = n > 0 ? points.zone[0] : UtmZone{};
+}
+
+bool CTrack::FillAltitudeGaps(std::vector<double>& altitude, int ellipsoid) const {
+  if (std::none_of(altitude.begin(), altitude.end(), IsUnknownAltitude)) return !altitude.empty();
+  return FillMissingAltitudes(altitude, PlanarDistanceAlong(points, ellipsoid));
 }
 
 void CTrack::ComputeUtmBox() {

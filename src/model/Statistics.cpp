@@ -277,4 +277,12 @@ void ComputeStatistics(CTrack& track) {
   track.stats = s;
 }
 
+std::vector<double> PlanarDistanceAlong(const TrackPoints& points, int ellipsoid) {
+  std::vector<double> along(points.easting.size(), 0.0);
+  for (size_t i = 1; i < along.size(); ++i) {
+    along[i] = along[i - 1] + PlanarStep(points, i, ellipsoid);
+  }
+  return along;
+}
+
 }  // namespace tessaro

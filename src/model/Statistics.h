@@ -3,6 +3,8 @@
 // altitude hysteresis, 2D and 3D distances, stops, times, mean and extreme gradients and
 // speeds, and the cumulative distance of every point (the profile's distance axis).
 
+#include <vector>
+
 #include "model/CTrack.h"
 
 namespace tessaro {
@@ -16,5 +18,10 @@ namespace tessaro {
 // Cost: O(n) for the gradient search whatever the point density; the speed search pays
 // O(log k) per point, k being the points in its window, so O(n log n) at worst.
 void ComputeStatistics(CTrack& track);
+
+// Distance of every point from the first along the track on the UTM plane, metres (never
+// scaled), each step measured as the statistics measure their 2D steps. Needs the points
+// projected. O(n).
+std::vector<double> PlanarDistanceAlong(const TrackPoints& points, int ellipsoid);
 
 }  // namespace tessaro
