@@ -144,6 +144,9 @@ class CTrack {
   void CopyDescription(const CTrack& source);
   // AppendTrack without the rebuild of what is derived from the points.
   bool AppendPoints(const CTrack& other);
+  // The appended altitudes (from index `mine`) in this track's unit; a half without
+  // altitudes gets them filled from the other by the next preparation.
+  void MatchAppendedAltitudes(const CTrack& other, size_t mine);
   // Forward projection of points whose zone is "-", inverse for those that came with UTM.
   void ProjectPoints(int ellipsoid);
   // Altitudes the file did not give take those around them along the track (see
@@ -151,7 +154,8 @@ class CTrack {
   // the track has no altitude at all (every one then 0).
   bool FillAltitudeGaps(std::vector<double>& altitude, int ellipsoid) const;
   void ComputeUtmBox();
-  // Clears all times when one is invalid, else repairs backward steps.
+  // Replaces unusable times (counted in loadWarnings) and repairs backward steps; clears all
+  // times when fewer than two are usable.
   void CheckTimes();
 };
 

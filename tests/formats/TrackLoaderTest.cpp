@@ -174,14 +174,25 @@ std::string IsoTime(size_t i) {
   return "2009-01-21T20:" + twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60) + "Z";
 }
 
-std::string GpxWith(const Altitudes& altitudes) {
+// One point per time text.
+std::string GpxTimed(const Altitudes& altitudes, const std::vector<std::string>& times) {
   std::string s = "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\"><trk><trkseg>\n";
   for (size_t i = 0; i < altitudes.size(); ++i) {
     s += "<trkpt lat=\"" + Latitude(i) + "\" lon=\"2.1\">";
     if (altitudes[i]) s += "<ele>" + FormatFixed(*altitudes[i]) + "</ele>";
-    s += "<time>" + IsoTime(i) + "</time></trkpt>\n";
+    s += "<time>" + times[i] + "</time></trkpt>\n";
   }
   return s + "</trkseg></trk></gpx>\n";
+}
+
+std::vector<std::string> IsoTimes(size_t n) {
+  std::vector<std::string> times;
+  for (size_t i = 0; i < n; ++i) times.push_back(IsoTime(i));
+  return times;
+}
+
+std::string GpxWith(const Altitudes& altitudes) {
+  return GpxTimed(altitudes, IsoTimes(altitudes.size()));
 }
 
 std::string TcxWith(const Altitudes& altitudes) {
@@ -268,6 +279,41 @@ TEST(TrackLoaderTest, PointsWithoutAltitudeTakeTheirNeighboursAltitude) {
     ASSERT_EQ(back.Count(), 32);
     for (size_t i = 0; i < 32; ++i) EXPECT_NEAR(back.points.altitude[i], t.points.altitude[i], 1e-5);
   }
+}
+
+TEST(TrackLoaderTest, OneBadTimeIsMendedAndTheOthersKept) {
+  const struct {
+    const char* name;
+    size_t at;
+    const char* text;
+    int mendedSeconds;  // the time the point gets
+    double totalTime;
+  } cases[] = {
+      {"year 0 in the middle", 4, "0000-01-01T00:00:00Z", 20, 45},
+      {"year 0 first", 0, "0000-01-01T00:00:00Z", 5, 40},
+      {"year 9999 last", 9, "9999-12-31T23:59:59Z", 40, 40},
+      {"year 9999 in the middle", 4, "9999-12-31T23:59:59Z", 20, 45},
+      {"no time at all", 6, "soon", 30, 45},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> times = IsoTimes(10);
+    times[c.at] = c.text;
+    TempFolder dir;
+    CTrack t{AnalysisSettings{}};
+    ASSERT_TRUE(LoadTrack(t, dir.Write("in.gpx", GpxTimed(Altitudes(10, 100.0), times))));
+    ASSERT_TRUE(t.HasTime());
+    EXPECT_EQ(t.loadWarnings.repairedTimes, 1);
+    EXPECT_NEAR((t.points.time[c.at] - kStartDay) * kSecondsPerDay, c.mendedSeconds, 1e-3);
+    EXPECT_NEAR(t.stats.totalTime, c.totalTime, 1e-3);
+  }
+  // Without a single usable time the track has none.
+  TempFolder dir;
+  CTrack t{AnalysisSettings{}};
+  const std::vector<std::string> unreadable(10, "0000-01-01T00:00:00Z");
+  ASSERT_TRUE(LoadTrack(t, dir.Write("in.gpx", GpxTimed(Altitudes(10, 100.0), unreadable))));
+  EXPECT_FALSE(t.HasTime());
+  EXPECT_EQ(t.stats.totalTime, 0);
 }
 
 }  // namespace
