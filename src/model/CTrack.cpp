@@ -348,9 +348,11 @@ bool CTrack::AppendPoints(const CTrack& other) {
   TrackPoints& p = points;
   const TrackPoints& o = other.points;
   const std::pair<std::vector<double>*, const std::vector<double>*> series[] = {
-      {&p.latitude, &o.latitude},   {&p.longitude, &o.longitude},     {&p.altitude, &o.altitude},
-      {&p.time, &o.time},           {&p.easting, &o.easting},         {&p.northing, &o.northing},
-      {&p.temperature, &o.temperature}, {&p.heartRate, &o.heartRate}, {&p.cadence, &o.cadence}};
+      {&p.latitude, &o.latitude},       {&p.longitude, &o.longitude},
+      {&p.altitude, &o.altitude},       {&p.time, &o.time},
+      {&p.easting, &o.easting},         {&p.northing, &o.northing},
+      {&p.temperature, &o.temperature}, {&p.heartRate, &o.heartRate},
+      {&p.cadence, &o.cadence}};
   try {
     for (const auto& [to, from] : series) {
       if (!to->empty() || !from->empty()) to->reserve(mine + theirs);

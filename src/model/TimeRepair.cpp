@@ -56,7 +56,6 @@ std::optional<int> ReplaceUnusableTimes(std::vector<double>& time) {
   return static_cast<int>(time.size() - usable.size());
 }
 
-
 void RepairBackwardTimeSteps(std::vector<double>& time) {
   const size_t n = time.size();
   bool leaveNext = false;

@@ -277,7 +277,9 @@ TEST(TrackLoaderTest, PointsWithoutAltitudeTakeTheirNeighboursAltitude) {
     CTrack back{AnalysisSettings{}};
     ASSERT_TRUE(LoadTrack(back, out));
     ASSERT_EQ(back.Count(), 32);
-    for (size_t i = 0; i < 32; ++i) EXPECT_NEAR(back.points.altitude[i], t.points.altitude[i], 1e-5);
+    for (size_t i = 0; i < 32; ++i) {
+      EXPECT_NEAR(back.points.altitude[i], t.points.altitude[i], 1e-5);
+    }
   }
 }
 

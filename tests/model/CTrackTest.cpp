@@ -130,24 +130,28 @@ TEST(CTrackTest, UnusableTimesAreInterpolatedFromTheirNeighbours) {
     for (const auto& [i, day] : changes) days[i] = day;
     return days;
   };
+  const std::vector<double> steady = {0, 10, 20, 30, 40, 50, 60, 70, 80, 90};
+  const std::vector<double> heldFirst = {10, 10, 20, 30, 40, 50, 60, 70, 80, 90};
+  const std::vector<double> heldLast = {0, 10, 20, 30, 40, 50, 60, 70, 80, 80};
+  constexpr double kTwoDays = 2 * kSecondsPerDay;
   const struct {
     const char* name;
     std::vector<double> days;
     std::vector<double> seconds;  // after kBase once prepared; empty: no times
     int repaired;
   } cases[] = {
-      {"unreadable in the middle", tenSeconds({{4, 0}}), {0, 10, 20, 30, 40, 50, 60, 70, 80, 90}, 1},
-      {"a run of unreadable ones", tenSeconds({{2, 0}, {3, 0}, {4, std::nan("")}, {5, 0}}),
-       {0, 10, 20, 30, 40, 50, 60, 70, 80, 90}, 4},
-      {"not finite first", tenSeconds({{0, std::nan("")}}), {10, 10, 20, 30, 40, 50, 60, 70, 80, 90}, 1},
-      {"year 9999 at the end", tenSeconds({{9, kYear9999}}), {0, 10, 20, 30, 40, 50, 60, 70, 80, 80}, 1},
-      {"year 0 at the start", tenSeconds({{0, kYear0}}), {10, 10, 20, 30, 40, 50, 60, 70, 80, 90}, 1},
-      {"two days ahead in the middle", tenSeconds({{5, kBase + 2 + 50 * kSecond}}),
-       {0, 10, 20, 30, 40, 50, 60, 70, 80, 90}, 1},
+      {"unreadable in the middle", tenSeconds({{4, 0}}), steady, 1},
+      {"a run of unreadable ones", tenSeconds({{2, 0}, {3, 0}, {4, std::nan("")}, {5, 0}}), steady,
+       4},
+      {"not finite first", tenSeconds({{0, std::nan("")}}), heldFirst, 1},
+      {"year 9999 at the end", tenSeconds({{9, kYear9999}}), heldLast, 1},
+      {"year 0 at the start", tenSeconds({{0, kYear0}}), heldFirst, 1},
+      {"two days ahead in the middle", tenSeconds({{5, kBase + 2 + 50 * kSecond}}), steady, 1},
       // Less than a day out is no corruption: the backward repair puts it between its neighbours.
-      {"half a day ahead", tenSeconds({{5, kBase + 0.5}}), {0, 10, 20, 30, 40, 50, 60, 70, 80, 90}, 0},
-      {"a pause of two days", tenSeconds({{7, kBase + 2}, {8, kBase + 2 + 10 * kSecond}, {9, kBase + 2 + 20 * kSecond}}),
-       {0, 10, 20, 30, 40, 50, 60, 2 * kSecondsPerDay, 2 * kSecondsPerDay + 10, 2 * kSecondsPerDay + 20}, 0},
+      {"half a day ahead", tenSeconds({{5, kBase + 0.5}}), steady, 0},
+      {"a pause of two days",
+       tenSeconds({{7, kBase + 2}, {8, kBase + 2 + 10 * kSecond}, {9, kBase + 2 + 20 * kSecond}}),
+       {0, 10, 20, 30, 40, 50, 60, kTwoDays, kTwoDays + 10, kTwoDays + 20}, 0},
       {"one readable time dates nothing", {0, 0, kBase, 0}, {}, 0},
   };
   for (const auto& c : cases) {
@@ -287,9 +291,10 @@ TEST(CTrackTest, AppendKeepsEverySeriesAlignedByPoint) {
     double altitudeAt0;
   } cases[] = {
       {"both prepared, datums differ", plain, shifted, 0, 130, 10, 100},
-      {"second not prepared, datums differ", plain, {false, "European 1950", 130, 100}, 0, 130, 10, 100},
+      {"second not prepared, datums differ", plain, {false, "European 1950", 130, 100}, 0, 130,
+       10, 100},
       {"first not prepared, datums differ", {false, "WGS 84", 0, 100}, shifted, 0, 130, 10, 100},
-      {"only the first has heart rate", {true, "WGS 84", 120, 100}, {true, "WGS 84", 0, 100}, 120, 120, 10, 100},
+      {"only the first has heart rate", {true, "WGS 84", 120, 100}, plain, 120, 120, 10, 100},
       {"first without altitudes", {true, "WGS 84", 0, kMissingValue}, shifted, 0, 130, 10, 100},
   };
   for (const auto& c : cases) {

@@ -17,7 +17,8 @@ TEST(MissingAltitudesTest, GapsTakeTheAltitudesAroundThemAlongTheTrack) {
   } cases[] = {
       {"leading gap takes the first known", {kUnknown, kUnknown, 707, 710}, {0, 5, 10, 20},
        {707, 707, 707, 710}, true},
-      {"trailing gap takes the last known", {100, 104, kUnknown}, {0, 10, 30}, {100, 104, 104}, true},
+      {"trailing gap takes the last known", {100, 104, kUnknown}, {0, 10, 30}, {100, 104, 104},
+       true},
       {"inner gap follows the distance, not the index", {100, kUnknown, kUnknown, 200},
        {0, 10, 80, 100}, {100, 110, 180, 200}, true},
       {"points on one spot take the altitude before them", {100, kUnknown, 200}, {5, 5, 5},
