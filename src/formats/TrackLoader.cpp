@@ -38,6 +38,7 @@ bool LoadTrack(CTrack& track, const std::filesystem::path& requested, TrackFileT
   // A reused track (batch conversion, explorer) must not carry the last file's flags over.
   track.noAltitude = track.noTime = track.notPlt = false;
   track.altitudesInFeet = false;
+  track.loadWarnings = LoadWarnings{};
   switch (check.type) {
     case TrackFileType::kPlt:
       return HasUsableLineEnds(check.path) && ReadPltFile(track, check.path);

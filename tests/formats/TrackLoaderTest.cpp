@@ -110,6 +110,12 @@ TEST(TrackLoaderTest, AReusedTrackStartsFromCleanFlags) {
   EXPECT_TRUE(t.noTime);
   ASSERT_TRUE(LoadTrack(t, dir.Write("b.plt", Plt())));
   EXPECT_FALSE(t.noTime);
+  std::string oneBadTime = Plt();
+  oneBadTime.replace(oneBadTime.find("45000.1"), 7, "0");
+  ASSERT_TRUE(LoadTrack(t, dir.Write("c.plt", oneBadTime)));
+  EXPECT_EQ(t.loadWarnings.repairedTimes, 1);
+  ASSERT_TRUE(LoadTrack(t, dir.Write("d.plt", Plt())));
+  EXPECT_EQ(t.loadWarnings.repairedTimes, 0);
 }
 
 std::unique_ptr<CTrack> Segment(double lon0, int n, double t0) {
