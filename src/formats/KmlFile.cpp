@@ -37,6 +37,7 @@ double Number(std::string_view text) {
 struct Tuple {
   double longitude = 0, latitude = 0;  // degrees; NaN for a text that is no number
   double altitude = 0;                 // metres
+  bool hasAltitude = false;            // the tuple has a third number
 };
 
 // The "longitude,latitude[,altitude]" tuples of a coordinates text, separated by blanks,
@@ -55,7 +56,8 @@ class CoordinateTuples {
     SkipBlanks();
     t.latitude = ParseDoubleOrNaN(Cut(TokenLength(true)));
     t.altitude = 0;
-    if (!rest_.empty() && rest_.front() == ',') {
+    t.hasAltitude = !rest_.empty() && rest_.front() == ',';
+    if (t.hasAltitude) {
       rest_.remove_prefix(1);
       // Blanks may follow the comma, as in the "lon, lat, alt" of our own waypoints.
       SkipBlanks();
@@ -114,7 +116,8 @@ std::unique_ptr<CTrack> ReadLineString(const CElement& lineString, const KmlRequ
     Tuple t;
     while (tuples.Next(t)) {
       // Only running out of memory makes it fail, and then the whole load fails.
-      if (!track->AddPoint(t.latitude, t.longitude, t.altitude, kMissingValue, 0, 0, 0)) {
+      const double altitude = t.hasAltitude ? t.altitude : kMissingValue;
+      if (!track->AddPoint(t.latitude, t.longitude, altitude, kMissingValue, 0, 0, 0)) {
         throw std::bad_alloc();
       }
     }

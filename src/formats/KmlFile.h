@@ -17,8 +17,9 @@ namespace tessaro {
 // AssembleTracks), each prepared and measured with the waypoints placed on it; the caller
 // owns them.
 //
-// Values: latitude and longitude in degrees and altitude in metres, as written (a missing
-// altitude is 0); no times and no sensor values. Names are matched exactly. A Point gets the
+// Values: latitude and longitude in degrees and altitude in metres, as written (a track point
+// without one takes those around it, see Prepare; a Point's is 0); no times and no sensor
+// values. Names are matched exactly. A Point gets the
 // name and description of the latest name and description elements before it among its
 // siblings, exchanged when the name is the label (CampWaypoints); a Point without
 // coordinates makes no waypoint.

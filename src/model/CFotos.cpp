@@ -28,6 +28,7 @@ CFotos::CFotos(const CFotos& s)
       name(s.name),
       zone(s.zone),
       isWaypoint(s.isWaypoint),
-      placedCopyMade(s.placedCopyMade) {}
+      placedCopyMade(s.placedCopyMade),
+      isExtreme(s.isExtreme) {}
 
 }  // namespace tessaro

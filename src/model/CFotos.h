@@ -40,6 +40,7 @@ class CFotos {
   bool isWaypoint = true;
   double pointTime = 0;         // days, time of the point it was placed at
   bool placedCopyMade = false;  // a placed copy of this marker exists
+  bool isExtreme = false;       // added by the view at an extreme value, read from no file
   LabelBox labelBox;
 
  private:

@@ -28,7 +28,8 @@ inline constexpr double kMilesPerKilometre = 0.621371192;
 // Index i of every array is point i; sensor arrays are empty when the track lacks them.
 struct TrackPoints {
   std::vector<double> latitude, longitude;   // degrees, on the track's datum
-  std::vector<double> altitude;              // metres (feet with US units)
+  std::vector<double> altitude;              // metres (feet with US units); NaN = not
+                                             // given, until the preparation fills it
   std::vector<double> altitudeFeet;          // filled by the preparation
   std::vector<double> time;                  // day numbers; 0 = none
   std::vector<double> easting, northing;     // metres, in the point's zone
@@ -150,10 +151,18 @@ class CTrack {
   void CopyDescription(const CTrack& source);
   // AppendTrack without the rebuild of what is derived from the points.
   bool AppendPoints(const CTrack& other);
+  // The appended altitudes (from index `mine`) in this track's unit; a half without
+  // altitudes gets them filled from the other by the next preparation.
+  void MatchAppendedAltitudes(const CTrack& other, size_t mine);
   // Forward projection of points whose zone is "-", inverse for those that came with UTM.
   void ProjectPoints(int ellipsoid);
+  // Altitudes the file did not give take those around them along the track (see
+  // FillMissingAltitudes); `altitude` is the altitude array in either unit. False when
+  // the track has no altitude at all (every one then 0).
+  bool FillAltitudeGaps(std::vector<double>& altitude, int ellipsoid) const;
   void ComputeUtmBox();
-  // Clears all times when one is invalid, else repairs backward steps.
+  // Replaces unusable times (counted in loadWarnings) and repairs backward steps; clears all
+  // times when fewer than two are usable.
   void CheckTimes();
 };
 

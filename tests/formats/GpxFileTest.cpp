@@ -82,7 +82,11 @@ TEST(GpxFileTest, ReadsSegmentsSensorsUnderAnyPrefixAndWaypointsOutsideTracks) {
     const TrackPoints& p = t.points;
     EXPECT_NEAR(p.latitude[2], 41.402, 1e-8);
     EXPECT_NEAR(p.longitude[3], 2.103, 1e-8);
-    EXPECT_EQ(p.altitude, (std::vector<double>{120.5, 125, 0, 131}));  // the third has no ele
+    // The third has no ele: it lies halfway between its neighbours, and so does its altitude.
+    EXPECT_EQ(p.altitude[0], 120.5);
+    EXPECT_EQ(p.altitude[1], 125);
+    EXPECT_NEAR(p.altitude[2], 128, 1e-3);
+    EXPECT_EQ(p.altitude[3], 131);
     for (int i = 0; i < 4; ++i) {
       // The first one's "20:00:00.500+02:00": offset applied, fraction dropped.
       EXPECT_EQ(UnixSecondsFromDay(p.time[static_cast<size_t>(i)]), kStart + 10 * i);

@@ -48,7 +48,8 @@ TEST(KmlFileTest, ReadsEveryLineStringAndPoint) {
   EXPECT_NEAR(t.points.latitude[1], 41.4001, kSameDegrees);
   EXPECT_NEAR(t.points.longitude[1], 2.1001, kSameDegrees);
   EXPECT_EQ(t.points.altitude[0], 120.5);
-  EXPECT_EQ(t.points.altitude[2], 0.0);  // no altitude in its tuple
+  // No altitude in its tuple: halfway between its neighbours, it takes the mean of theirs.
+  EXPECT_NEAR(t.points.altitude[2], 122.125, 1e-3);
   EXPECT_EQ(t.points.altitude[3], 123.25);
   EXPECT_TRUE(t.points.heartRate.empty());
   ASSERT_EQ(t.markers.size(), 2u);
@@ -101,7 +102,7 @@ TEST(KmlFileTest, CoordinateTexts) {
       {"every coordinates child of one LineString",
        "<Placemark><LineString><coordinates>2.1,41.4</coordinates><tessellate>1</tessellate>"
        "<coordinates>2.2,41.5,3</coordinates></LineString></Placemark>",
-       {{41.4, 2.1, 0}, {41.5, 2.2, 3}}},
+       {{41.4, 2.1, 3}, {41.5, 2.2, 3}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -104,7 +104,8 @@ TEST(PltFileTest, MissingAltitudesAndTimes) {
   ASSERT_TRUE(ReadPltFile(one, dir.Write("b.plt", Header() + PointLines(2) +
                                                       "41.3, 2.1, 0, -777, 45000.5, , \r\n")));
   EXPECT_FALSE(one.noAltitude);
-  EXPECT_EQ(one.points.altitude[2], 0.0);
+  // The last point's -777 takes the altitude before it, not sea level.
+  EXPECT_NEAR(one.points.altitude[2], one.points.altitude[1], 1e-9);
   CTrack noTime{AnalysisSettings{}};
   ASSERT_TRUE(ReadPltFile(noTime, dir.Write("c.plt", Header() + PointLines(3, "100", false))));
   EXPECT_TRUE(noTime.noTime);

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
+#include "base/NumberText.h"
 #include "formats/PltFile.h"
 #include "formats/TrackFileType.h"
 #include "formats/TrackLoader.h"
+#include "formats/TrackWriter.h"
 #include "formats/TrkFile.h"
 #include "formats/WptFile.h"
 #include "model/CTrack.h"
@@ -163,6 +167,12 @@ TEST(TrackLoaderTest, AReusedTrackStartsFromCleanFlags) {
   EXPECT_TRUE(t.noTime);
   ASSERT_TRUE(LoadTrack(t, dir.Write("b.plt", Plt())));
   EXPECT_FALSE(t.noTime);
+  std::string oneBadTime = Plt();
+  oneBadTime.replace(oneBadTime.find("45000.1"), 7, "0");
+  ASSERT_TRUE(LoadTrack(t, dir.Write("c.plt", oneBadTime)));
+  EXPECT_EQ(t.loadWarnings.repairedTimes, 1);
+  ASSERT_TRUE(LoadTrack(t, dir.Write("d.plt", Plt())));
+  EXPECT_EQ(t.loadWarnings.repairedTimes, 0);
 }
 
 TEST(TrackLoaderTest, PltLayoutUnderAnotherTitleLoads) {
@@ -307,6 +317,172 @@ TEST(TrackLoaderTest, JoinDistanceIsMeasuredAcrossDatums) {
   // The same coordinates read on European 1950 lie about 100 m away.
   next->datum = "European 1950";
   EXPECT_FALSE(CanJoinTracks(*previous, *next));
+}
+
+}  // namespace
+}  // namespace tessaro
+
+namespace tessaro {
+namespace {
+
+// One altitude per point; nullopt where the file gives none, written the way the format
+// leaves it out.
+using Altitudes = std::vector<std::optional<double>>;
+
+constexpr double kStepDegrees = 1e-4;  // about 11 m northwards
+constexpr int kStepSeconds = 5;
+constexpr double kStartDay = 39834.0 + 20.0 / 24;  // 2009-01-21 20:00:00 UTC
+
+std::string Latitude(size_t i) { return FormatFixed(41.4 + static_cast<double>(i) * kStepDegrees); }
+
+std::string IsoTime(size_t i) {
+  const auto seconds = static_cast<int>(i) * kStepSeconds;
+  auto twoDigits = [](int v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); };
+  return "2009-01-21T20:" + twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60) + "Z";
+}
+
+// One point per time text.
+std::string GpxTimed(const Altitudes& altitudes, const std::vector<std::string>& times) {
+  std::string s = "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\"><trk><trkseg>\n";
+  for (size_t i = 0; i < altitudes.size(); ++i) {
+    s += "<trkpt lat=\"" + Latitude(i) + "\" lon=\"2.1\">";
+    if (altitudes[i]) s += "<ele>" + FormatFixed(*altitudes[i]) + "</ele>";
+    s += "<time>" + times[i] + "</time></trkpt>\n";
+  }
+  return s + "</trkseg></trk></gpx>\n";
+}
+
+std::vector<std::string> IsoTimes(size_t n) {
+  std::vector<std::string> times;
+  for (size_t i = 0; i < n; ++i) times.push_back(IsoTime(i));
+  return times;
+}
+
+std::string GpxWith(const Altitudes& altitudes) {
+  return GpxTimed(altitudes, IsoTimes(altitudes.size()));
+}
+
+std::string TcxWith(const Altitudes& altitudes) {
+  std::string s =
+      "<?xml version=\"1.0\"?>\n<TrainingCenterDatabase><Activities><Activity Sport=\"Biking\">"
+      "<Id>" + IsoTime(0) + "</Id><Lap StartTime=\"" + IsoTime(0) + "\"><Track>\n";
+  for (size_t i = 0; i < altitudes.size(); ++i) {
+    s += "<Trackpoint><Time>" + IsoTime(i) + "</Time><Position><LatitudeDegrees>" + Latitude(i) +
+         "</LatitudeDegrees><LongitudeDegrees>2.1</LongitudeDegrees></Position>";
+    if (altitudes[i]) s += "<AltitudeMeters>" + FormatFixed(*altitudes[i]) + "</AltitudeMeters>";
+    s += "</Trackpoint>\n";
+  }
+  return s + "</Track></Lap></Activity></Activities></TrainingCenterDatabase>\n";
+}
+
+std::string KmlWith(const Altitudes& altitudes) {
+  std::string s = "<?xml version=\"1.0\"?>\n<kml><Document><Placemark><LineString><coordinates>\n";
+  for (size_t i = 0; i < altitudes.size(); ++i) {
+    s += "2.1," + Latitude(i);
+    if (altitudes[i]) s += "," + FormatFixed(*altitudes[i]);
+    s += "\n";
+  }
+  return s + "</coordinates></LineString></Placemark></Document></kml>\n";
+}
+
+std::string PltWith(const Altitudes& altitudes) {
+  std::string s =
+      "OziExplorer Track Point File Version 2.1\r\nWGS 84\r\nAltitude is in Feet\r\n"
+      "Reserved 3\r\n0,2,255,Ruta,0,0,2,8421376\r\n" + std::to_string(altitudes.size()) + "\r\n";
+  for (size_t i = 0; i < altitudes.size(); ++i) {
+    const std::string feet = altitudes[i] ? FormatFixed(*altitudes[i] * kFeetPerMetre) : "-777";
+    const double day = kStartDay + static_cast<double>(i) * kStepSeconds / kSecondsPerDay;
+    s += Latitude(i) + ", 2.1, 0, " + feet + ", " + FormatFixed(day, 10) + ", , \r\n";
+  }
+  return s;
+}
+
+// 12 points without (or at) `leading` altitude, then 20 climbing 0.5 m per point from 707 m,
+// as a phone records before its first fix.
+Altitudes PhoneStart(std::optional<double> leading) {
+  Altitudes altitudes(12, leading);
+  for (int k = 0; k < 20; ++k) altitudes.push_back(707 + 0.5 * k);
+  return altitudes;
+}
+
+TEST(TrackLoaderTest, PointsWithoutAltitudeTakeTheirNeighboursAltitude) {
+  const struct {
+    const char* name;
+    std::string (*text)(const Altitudes&);
+    const char* extension;
+    std::optional<double> leading;
+    double firstAltitude, ascent;
+    bool timed;
+  } cases[] = {
+      {"gpx without ele", GpxWith, "gpx", std::nullopt, 707, 9.5, true},
+      {"tcx without AltitudeMeters", TcxWith, "tcx", std::nullopt, 707, 9.5, true},
+      {"kml tuples of two numbers", KmlWith, "kml", std::nullopt, 707, 9.5, false},
+      {"plt -777", PltWith, "plt", std::nullopt, 707, 9.5, true},
+      {"gpx at sea level", GpxWith, "gpx", 0.0, 0, 716.5, true},
+      {"plt at sea level", PltWith, "plt", 0.0, 0, 716.5, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir;
+    const std::string name = std::string("in.") + c.extension;
+    CTrack t{AnalysisSettings{}};
+    ASSERT_TRUE(LoadTrack(t, dir.Write(name, c.text(PhoneStart(c.leading)))));
+    ASSERT_EQ(t.Count(), 32);
+    EXPECT_FALSE(t.noAltitude);
+    for (size_t i = 0; i < 12; ++i) EXPECT_NEAR(t.points.altitude[i], c.firstAltitude, 1e-5) << i;
+    EXPECT_NEAR(t.stats.ascent, c.ascent, 1e-3);
+    EXPECT_NEAR(t.stats.minAlt, c.firstAltitude, 1e-5);
+    EXPECT_EQ(t.HasTime(), c.timed);
+    // About 11 m in 5 s: 8 km/h.
+    if (c.timed && !c.leading) {
+      EXPECT_LT(t.stats.maxSpeed, 10);
+    }
+
+    // What is written is what was filled in.
+    const auto out = dir / (std::string("out.") + c.extension);
+    ASSERT_TRUE(WriteTrackFile(t, out, TypeFromFileName(out), -1));
+    CTrack back{AnalysisSettings{}};
+    ASSERT_TRUE(LoadTrack(back, out));
+    ASSERT_EQ(back.Count(), 32);
+    for (size_t i = 0; i < 32; ++i) {
+      EXPECT_NEAR(back.points.altitude[i], t.points.altitude[i], 1e-5);
+    }
+  }
+}
+
+TEST(TrackLoaderTest, OneBadTimeIsMendedAndTheOthersKept) {
+  const struct {
+    const char* name;
+    size_t at;
+    const char* text;
+    int mendedSeconds;  // the time the point gets
+    double totalTime;
+  } cases[] = {
+      {"year 0 in the middle", 4, "0000-01-01T00:00:00Z", 20, 45},
+      {"year 0 first", 0, "0000-01-01T00:00:00Z", 5, 40},
+      {"year 9999 last", 9, "9999-12-31T23:59:59Z", 40, 40},
+      {"year 9999 in the middle", 4, "9999-12-31T23:59:59Z", 20, 45},
+      {"no time at all", 6, "soon", 30, 45},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> times = IsoTimes(10);
+    times[c.at] = c.text;
+    TempFolder dir;
+    CTrack t{AnalysisSettings{}};
+    ASSERT_TRUE(LoadTrack(t, dir.Write("in.gpx", GpxTimed(Altitudes(10, 100.0), times))));
+    ASSERT_TRUE(t.HasTime());
+    EXPECT_EQ(t.loadWarnings.repairedTimes, 1);
+    EXPECT_NEAR((t.points.time[c.at] - kStartDay) * kSecondsPerDay, c.mendedSeconds, 1e-3);
+    EXPECT_NEAR(t.stats.totalTime, c.totalTime, 1e-3);
+  }
+  // Without a single usable time the track has none.
+  TempFolder dir;
+  CTrack t{AnalysisSettings{}};
+  const std::vector<std::string> unreadable(10, "0000-01-01T00:00:00Z");
+  ASSERT_TRUE(LoadTrack(t, dir.Write("in.gpx", GpxTimed(Altitudes(10, 100.0), unreadable))));
+  EXPECT_FALSE(t.HasTime());
+  EXPECT_EQ(t.stats.totalTime, 0);
 }
 
 }  // namespace
