@@ -294,4 +294,22 @@ Vols continuar?</translation>
         <translation>Preferències</translation>
     </message>
 </context>
+<context>
+    <name>tessaro::AboutBox</name>
+    <message>
+        <source>Acerca de Tessaro</source>
+        <translation>Quant a Tessaro</translation>
+    </message>
+    <message>
+        <source>Versión %1</source>
+        <translation>Versió %1</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::CIdioma</name>
+    <message>
+        <source>Idioma</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
 </TS>

@@ -294,4 +294,22 @@ Do you want to continue?</translation>
         <translation>Preferences</translation>
     </message>
 </context>
+<context>
+    <name>tessaro::AboutBox</name>
+    <message>
+        <source>Acerca de Tessaro</source>
+        <translation>About Tessaro</translation>
+    </message>
+    <message>
+        <source>Versión %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::CIdioma</name>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+</context>
 </TS>

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
+#include "app/qt/AboutBox.h"
 #include "settings/SettingKeys.h"
 #include "settings/SettingsStore.h"
 #include "settings/StringTable.h"
@@ -35,8 +36,7 @@ TEST_F(LanguageLoaderTest, APackTranslatesTheStringTableAndTheWidgets) {
   ASSERT_NE(installed_, nullptr);
   EXPECT_EQ(LoadString(62461), "Cannot open the file");
   EXPECT_EQ(LoadString(62459), "%d files analysed, %d included");
-  EXPECT_EQ(QCoreApplication::translate("StringTable", "No puedo abrir el fichero"),
-            "Cannot open the file");
+  EXPECT_EQ(AboutBox().windowTitle(), "About Tessaro");
 }
 
 TEST_F(LanguageLoaderTest, TheConfiguredPackIsFoundOnTheSearchPath) {
