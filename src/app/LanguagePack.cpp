@@ -37,7 +37,8 @@ bool IsLanguagePackFile(std::string_view fileName) {
 
 std::string LanguageCode(std::string_view fileName) {
   if (fileName.size() < kCodeLength + kPackSuffix.size()) return {};
-  std::string code(fileName.substr(fileName.size() - kPackSuffix.size() - kCodeLength, kCodeLength));
+  std::string code(
+      fileName.substr(fileName.size() - kPackSuffix.size() - kCodeLength, kCodeLength));
   for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return code;
 }

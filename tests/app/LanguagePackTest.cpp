@@ -1,7 +1,6 @@
-#include "app/LanguagePack.h"
-
 #include <gtest/gtest.h>
 
+#include "app/LanguagePack.h"
 #include "support/TempFolder.h"
 
 namespace tessaro {
@@ -13,11 +12,10 @@ TEST(LanguagePackTest, TheCodeBeforeTheSuffixNamesTheLanguage) {
     const char* code;
     const char* name;
   };
-  for (const Case& c : {Case{"TessaroENU.qm", "ENU", "English US"},
-                        Case{"TessaroesN.qm", "ESN", "Spanish Modern"},
-                        Case{"TessaroCAT.qm", "CAT", "Català"},
-                        Case{"TessaroXYZ.qm", "XYZ", ""}, Case{"Tessaro_old_CAT.qm", "CAT", "Català"},
-                        Case{"X.qm", "", ""}}) {
+  for (const Case& c :
+       {Case{"TessaroENU.qm", "ENU", "English US"}, Case{"TessaroesN.qm", "ESN", "Spanish Modern"},
+        Case{"TessaroCAT.qm", "CAT", "Català"}, Case{"TessaroXYZ.qm", "XYZ", ""},
+        Case{"Tessaro_old_CAT.qm", "CAT", "Català"}, Case{"X.qm", "", ""}}) {
     SCOPED_TRACE(c.fileName);
     EXPECT_EQ(LanguageCode(c.fileName), c.code);
     EXPECT_EQ(LanguageName(LanguageCode(c.fileName)), c.name);

@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "settings/StringTable.h"
+
 namespace tessaro {
 namespace {
 
@@ -35,7 +37,9 @@ QLabel* WebPageLink(QWidget* parent) {
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   setWindowTitle(tr("Acerca de Tessaro"));
-  auto* name = new QLabel(QStringLiteral("<b>Tessaro</b>"), this);
+  auto* name = new QLabel(this);
+  name->setText(
+      QStringLiteral("<b>%1</b>").arg(QString::fromStdString(LoadString(kProgramNameId))));
   auto* version = new QLabel(tr("Versión %1").arg(QStringLiteral(TESSARO_VERSION)), this);
   version->setObjectName(QStringLiteral("version"));
 
@@ -59,6 +63,8 @@ void ShowAboutBox(QWidget* parent) {
   box.exec();
 }
 
-bool OpenDonationsPage() { return QDesktopServices::openUrl(QUrl(QString::fromUtf8(kDonationsUrl))); }
+bool OpenDonationsPage() {
+  return QDesktopServices::openUrl(QUrl(QString::fromUtf8(kWebPageUrl) + kDonationsPath));
+}
 
 }  // namespace tessaro

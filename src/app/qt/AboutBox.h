@@ -5,10 +5,10 @@
 
 namespace tessaro {
 
-// The program's web page and its donations address: ours, to change here when the site
-// moves.
+// The program's web page and its donations address on it: ours, to change here when the
+// site moves.
 inline constexpr char kWebPageUrl[] = "https://tessaro.example.org";
-inline constexpr char kDonationsUrl[] = "https://tessaro.example.org/donations";
+inline constexpr char kDonationsPath[] = "/donations";
 
 // "Acerca de Tessaro": icon, program name, version and a link to the web page.
 class AboutBox : public QDialog {
@@ -21,7 +21,8 @@ class AboutBox : public QDialog {
 // Shows the about box modally.
 void ShowAboutBox(QWidget* parent);
 
-// Opens the donations address in the user's browser; false when no browser took it.
+// Opens the donations address in the user's browser (or the handler installed with
+// QDesktopServices::setUrlHandler); false when nothing took it.
 bool OpenDonationsPage();
 
 }  // namespace tessaro

@@ -1,11 +1,10 @@
 #pragma once
 // The language dialog: built-in Spanish or one of the translation packs found.
 
+#include <QDialog>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <QDialog>
 
 #include "app/LanguagePack.h"
 #include "app/qt/UserNotice.h"

@@ -1,10 +1,9 @@
 #include "app/qt/LanguageLoader.h"
 
-#include <memory>
-
 #include <QCoreApplication>
 #include <QString>
 #include <QTranslator>
+#include <memory>
 
 #include "app/LanguagePack.h"
 #include "settings/SettingKeys.h"
@@ -41,8 +40,7 @@ QTranslator* InstallLanguagePack(QCoreApplication& application, const std::files
   return translator.release();
 }
 
-QTranslator* InstallConfiguredLanguage(QCoreApplication& application,
-                                       const SettingsStore& settings,
+QTranslator* InstallConfiguredLanguage(QCoreApplication& application, const SettingsStore& settings,
                                        const std::vector<std::filesystem::path>& packFolders) {
   const std::string fileName = settings.Get(keys::Idioma);
   if (fileName.empty()) return nullptr;

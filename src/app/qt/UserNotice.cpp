@@ -6,11 +6,6 @@
 #include "settings/StringTable.h"
 
 namespace tessaro {
-namespace {
-
-constexpr int kProgramNameId = 128;
-
-}  // namespace
 
 void ShowNoticeBox(QWidget* parent, NoticeKind kind, const QString& text) {
   const QString title = QString::fromStdString(LoadString(kProgramNameId));

@@ -1,9 +1,11 @@
-#include "app/qt/AboutBox.h"
-
 #include <gtest/gtest.h>
 
+#include <QDesktopServices>
 #include <QImage>
 #include <QLabel>
+#include <QUrl>
+
+#include "app/qt/AboutBox.h"
 
 namespace tessaro {
 namespace {
@@ -17,6 +19,26 @@ TEST(AboutBoxTest, ShowsTheVersionAndLinksToTheWebPage) {
   EXPECT_TRUE(link->openExternalLinks());
 }
 
+// Stands in for the browser.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> urls;
+
+ public slots:
+  void Open(const QUrl& url) { urls << url; }
+};
+
+TEST(AboutBoxTest, DonationsOpenTheWebPagesDonationsAddress) {
+  UrlCatcher browser;
+  QDesktopServices::setUrlHandler("https", &browser, "Open");
+  const bool opened = OpenDonationsPage();
+  QDesktopServices::unsetUrlHandler("https");
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(browser.urls, QList<QUrl>{QUrl("https://tessaro.example.org/donations")});
+}
+
 TEST(AboutBoxTest, TheIconAndTheLogoAreBuiltIn) {
   EXPECT_EQ(QImage(":/tessaro/icon.png").size(), QSize(256, 256));
   EXPECT_FALSE(QImage(":/tessaro/logo.png").isNull());
@@ -24,3 +46,5 @@ TEST(AboutBoxTest, TheIconAndTheLogoAreBuiltIn) {
 
 }  // namespace
 }  // namespace tessaro
+
+#include "AboutBoxTest.moc"

@@ -1,11 +1,10 @@
-#include "app/qt/CIdioma.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QTimer>
 
+#include "app/qt/CIdioma.h"
 #include "settings/SettingKeys.h"
 #include "settings/SettingsStore.h"
 #include "support/TempFolder.h"
@@ -74,7 +73,8 @@ TEST_F(CIdiomaTest, OkStoresTheChosenPackAndSaysWhenItTakesEffect) {
     EXPECT_EQ(settings_.Get(keys::Idioma), c.stored);
     ASSERT_EQ(notices_.size(), 1u);
     EXPECT_EQ(notices_[0].kind, NoticeKind::Information);
-    EXPECT_EQ(notices_[0].text, "El cambio se efectuará la proxima vez que se arranque el programa.");
+    EXPECT_EQ(notices_[0].text,
+              "El cambio se efectuará la proxima vez que se arranque el programa.");
   }
 }
 

@@ -1,11 +1,10 @@
-#include "app/qt/LanguageLoader.h"
-
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QTranslator>
 
 #include "app/qt/AboutBox.h"
+#include "app/qt/LanguageLoader.h"
 #include "settings/SettingKeys.h"
 #include "settings/SettingsStore.h"
 #include "settings/StringTable.h"
@@ -54,8 +53,7 @@ TEST_F(LanguageLoaderTest, AMissingOrBrokenPackKeepsSpanish) {
   for (const char* fileName : {"", "TessaroXYZ.qm", "TessaroENU.qm"}) {
     SCOPED_TRACE(fileName);
     ASSERT_TRUE(settings.Set(keys::Idioma, fileName));
-    EXPECT_EQ(InstallConfiguredLanguage(*QCoreApplication::instance(), settings,
-                                        {folder_.Path()}),
+    EXPECT_EQ(InstallConfiguredLanguage(*QCoreApplication::instance(), settings, {folder_.Path()}),
               nullptr);
     EXPECT_EQ(LoadString(62461), "No puedo abrir el fichero");
   }
