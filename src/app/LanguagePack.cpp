@@ -31,8 +31,9 @@ bool IsRegularFile(const std::filesystem::path& path) {
 }  // namespace
 
 bool IsLanguagePackFile(std::string_view fileName) {
-  return fileName.size() >= kPackPrefix.size() + kPackSuffix.size() &&
-         fileName.starts_with(kPackPrefix) && fileName.ends_with(kPackSuffix);
+  return fileName.size() >= kPackPrefix.size() + kCodeLength + kPackSuffix.size() &&
+         fileName.starts_with(kPackPrefix) && fileName.ends_with(kPackSuffix) &&
+         fileName.find('/') == std::string_view::npos;
 }
 
 std::string LanguageCode(std::string_view fileName) {
@@ -68,6 +69,7 @@ std::vector<LanguagePack> FindLanguagePacks(const std::vector<std::filesystem::p
 
 std::filesystem::path LocateLanguagePack(const std::vector<std::filesystem::path>& folders,
                                          std::string_view fileName) {
+  if (!IsLanguagePackFile(fileName)) return {};
   for (const auto& folder : folders) {
     if (IsRegularFile(folder / fileName)) return folder / fileName;
   }

@@ -14,7 +14,8 @@ struct LanguagePack {
   std::string name;      // as the language table shows it; empty for an unknown code
 };
 
-// Whether `fileName` (without folder) is a pack's: "Tessaro", anything, ".qm".
+// Whether `fileName` is a pack's: no folder, "Tessaro", at least the three letters of the
+// code, ".qm".
 bool IsLanguagePackFile(std::string_view fileName);
 
 // The three characters before ".qm" in upper case ("TessaroenU.qm" gives "ENU"); empty
@@ -29,7 +30,8 @@ std::string_view LanguageName(std::string_view code);
 // unreadable folders are skipped.
 std::vector<LanguagePack> FindLanguagePacks(const std::vector<std::filesystem::path>& folders);
 
-// The first of `folders` holding `fileName`; empty when none does.
+// The first of `folders` holding `fileName`; empty when none does or when `fileName` is
+// not a pack's (a setting edited to point elsewhere loads nothing).
 std::filesystem::path LocateLanguagePack(const std::vector<std::filesystem::path>& folders,
                                          std::string_view fileName);
 

@@ -27,7 +27,8 @@ TEST(LanguagePackTest, OnlyTessaroQmFilesArePacks) {
   EXPECT_FALSE(IsLanguagePackFile("TessaroENU.ts"));
   EXPECT_FALSE(IsLanguagePackFile("OtherENU.qm"));
   EXPECT_FALSE(IsLanguagePackFile("tessaroENU.qm"));
-  EXPECT_FALSE(IsLanguagePackFile("Tessaro.q"));
+  EXPECT_FALSE(IsLanguagePackFile("TessaroEN.qm"));
+  EXPECT_FALSE(IsLanguagePackFile("Tessaro/../TessaroENU.qm"));
 }
 
 TEST(LanguagePackTest, PacksOfEveryFolderAreListedOnceByFileName) {
@@ -51,6 +52,7 @@ TEST(LanguagePackTest, PacksOfEveryFolderAreListedOnceByFileName) {
   EXPECT_EQ(LocateLanguagePack({first.Path(), second.Path()}, "TessaroCAT.qm"),
             second / "TessaroCAT.qm");
   EXPECT_TRUE(LocateLanguagePack({first.Path()}, "TessaroENU.qm").empty());
+  EXPECT_TRUE(LocateLanguagePack({first / "missing"}, "../TessaroXYZ.qm").empty());
 }
 
 }  // namespace
