@@ -1,6 +1,7 @@
 #include "formats/TrackLoader.h"
 
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -28,10 +29,20 @@ bool HasUsableLineEnds(const std::filesystem::path& path) {
   return ok;
 }
 
+// The tracks after the first go to whoever asked for them.
+bool KeepFurtherTracks(std::optional<TrackList> tracks, TrackList* further) {
+  if (!tracks) return false;
+  if (further != nullptr && tracks->size() > 1) {
+    further->assign(std::make_move_iterator(tracks->begin() + 1),
+                    std::make_move_iterator(tracks->end()));
+  }
+  return true;
+}
+
 }  // namespace
 
 bool LoadTrack(CTrack& track, const std::filesystem::path& requested, TrackFileType* detected,
-               const LoadOptions& /*options*/) {
+               const LoadOptions& options) {
   const TrackFileCheck check = CheckTrackFileType(requested);
   if (detected != nullptr) *detected = check.type;
   track.Clear();
@@ -42,11 +53,11 @@ bool LoadTrack(CTrack& track, const std::filesystem::path& requested, TrackFileT
     case TrackFileType::kPlt:
       return HasUsableLineEnds(check.path) && ReadPltFile(track, check.path);
     case TrackFileType::kGpx:
-      return ReadGpxTracks(track, check.path).has_value();
+      return KeepFurtherTracks(ReadGpxTracks(track, check.path), options.furtherTracks);
     case TrackFileType::kKml:
-      return ReadKmlTracks(track, check.path).has_value();
+      return KeepFurtherTracks(ReadKmlTracks(track, check.path), options.furtherTracks);
     case TrackFileType::kTcx:
-      return ReadTcxTracks(track, check.path).has_value();
+      return KeepFurtherTracks(ReadTcxTracks(track, check.path), options.furtherTracks);
     case TrackFileType::kTrk:
       return HasUsableLineEnds(check.path) && ReadTrkFile(track, check.path);
     case TrackFileType::kUnknown:

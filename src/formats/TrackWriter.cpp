@@ -25,12 +25,12 @@ TrackFileType TypeFromFileName(const std::filesystem::path& path) {
 }
 
 bool WriteTrackFile(const CTrack& track, const std::filesystem::path& path, TrackFileType type,
-                    int pointsPerFile) {
+                    int pointsPerFile, std::span<const CTrack* const> furtherTracks) {
   switch (type) {
     case TrackFileType::kPlt: return WritePltFile(track, path, pointsPerFile);
-    case TrackFileType::kGpx: return WriteGpxFile(track, path, pointsPerFile, {});
-    case TrackFileType::kKml: return WriteKmlFile(track, path, pointsPerFile, {});
-    case TrackFileType::kTcx: return WriteTcxFile(track, path, pointsPerFile, {});
+    case TrackFileType::kGpx: return WriteGpxFile(track, path, pointsPerFile, furtherTracks);
+    case TrackFileType::kKml: return WriteKmlFile(track, path, pointsPerFile, furtherTracks);
+    case TrackFileType::kTcx: return WriteTcxFile(track, path, pointsPerFile, furtherTracks);
     case TrackFileType::kTrk: return WriteTrkFile(track, path, pointsPerFile);
     case TrackFileType::kUnknown: break;
   }

@@ -2,6 +2,7 @@
 // Writing a track in any of the five formats, chosen by type or by a file name.
 
 #include <filesystem>
+#include <span>
 
 #include "formats/TrackFileType.h"
 
@@ -14,8 +15,9 @@ class CTrack;
 TrackFileType TypeFromFileName(const std::filesystem::path& path);
 
 // Writes `track` as `type`, in pieces of `pointsPerFile` points where the format splits
-// (-1: one file). False when the type is unknown or a file could not be written.
+// (-1: one file), followed in the same file by `furtherTracks` for GPX, KML and TCX (PLT and
+// TRK write `track` alone). False when the type is unknown or a file could not be written.
 bool WriteTrackFile(const CTrack& track, const std::filesystem::path& path, TrackFileType type,
-                    int pointsPerFile);
+                    int pointsPerFile, std::span<const CTrack* const> furtherTracks = {});
 
 }  // namespace tessaro
