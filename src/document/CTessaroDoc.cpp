@@ -35,6 +35,9 @@ constexpr const char* kAnyPng = "*.png";
 // waypoint file.
 constexpr size_t kMostMarkersForAutoWaypoints = 2;
 constexpr int kNoSplitting = -1;
+// The projection's round trip is good to a millimetre: a gap within that of the join distance
+// is within it.
+constexpr double kJoinGapTolerance = 0.001;  // metres
 constexpr int kGpxSecondsDecimals = 2;
 constexpr int kJoinKilometreDecimals = 3;
 
@@ -262,9 +265,7 @@ void CTessaroDoc::ExportTrack(TrackFileType type) {
 
 std::optional<std::filesystem::path> CTessaroDoc::AskExportPath(TrackFileType type) {
   const std::string_view extension = ExtensionOf(type);
-  const std::filesystem::path folder =
-      track_->path.has_parent_path() ? track_->path.parent_path() : DialogFolder();
-  auto path = list_.Ui().AskSavePath(folder / ExportFileName(*track_, extension), extension);
+  auto path = list_.Ui().AskSavePath(DialogFolder() / ExportFileName(*track_, extension), extension);
   if (path) settings_.trackFolder = path->parent_path();
   return path;
 }
@@ -283,7 +284,7 @@ void CTessaroDoc::JoinTrack(int position) {
   const CTessaroDoc* other = list_.At(position);
   if (other == nullptr || other == this) return;
   const std::optional<double> gap = JoinGap(*track_, other->Track());
-  if (gap && *gap > track_->settings.markerMaxDistance) {
+  if (gap && *gap > track_->settings.markerMaxDistance + kJoinGapTolerance) {
     const std::string question = FillMessage(
         LoadString(kJoinDistanceQuestion),
         {FormatFixed(*gap / kMetresPerKilometre, kJoinKilometreDecimals)});
@@ -333,7 +334,7 @@ void CTessaroDoc::Draw(Canvas& canvas) const {
 }
 
 std::filesystem::path CTessaroDoc::DialogFolder() const {
-  return pathName_.has_parent_path() ? pathName_.parent_path() : settings_.trackFolder;
+  return track_->path.has_parent_path() ? track_->path.parent_path() : settings_.trackFolder;
 }
 
 void CTessaroDoc::Tell(std::string_view text) const {

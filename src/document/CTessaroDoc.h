@@ -79,6 +79,9 @@ class CTessaroDoc {
   // The track of the followed document; null without a document overlay.
   const CTrack* OverlayTrack() const;
   const ProfileSettings& Profile() const { return profile_; }
+  // The speed and slope series; each is empty unless its overlay is the active one.
+  const TrackSeries& Speed() const { return speed_; }
+  const TrackSeries& Slope() const { return slope_; }
   const DocumentSettings& Settings() const { return settings_; }
   // `Ample` x `Alt` when the image size is fixed; none: the view's size decides.
   std::optional<PictureSize> FixedImageSize() const;
@@ -101,6 +104,7 @@ class CTessaroDoc {
   void GeneratePngAs();
   void WritePng(const std::filesystem::path& png);
   void Resize();
+  // The track's folder, or `Dir_Tracks` for a document without a file.
   std::filesystem::path DialogFolder() const;
   // The user is told and asked only outside quiet opens.
   void Tell(std::string_view text) const;
