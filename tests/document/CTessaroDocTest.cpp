@@ -6,6 +6,7 @@
 #include "model/Geodesy.h"
 #include "model/Statistics.h"
 #include "settings/StringTable.h"
+#include "view/RecordingCanvas.h"
 
 namespace tessaro::testing {
 namespace {
@@ -199,6 +200,22 @@ TEST_F(DocumentTest, OverlayFollowsItsDocumentUntilItCloses) {
   EXPECT_EQ(first.OverlayMode(), kOverlayNone);
   EXPECT_EQ(first.OverlayTrack(), nullptr);
   EXPECT_TRUE(first.State(CommandId::kOverlayNone).checked);
+}
+
+TEST_F(DocumentTest, DrawingShowsTheFollowedDocumentsProfile) {
+  CTessaroDoc& first = *List().Open(dir.Write("a.gpx", Gpx(GpxTrack("A", 41.4, 6))));
+  List().Open(dir.Write("b.gpx", Gpx(GpxTrack("B", 41.5, 6))));
+  const auto polylines = [&] {
+    RecordingCanvas canvas({400, 300});
+    first.Draw(canvas);
+    return canvas.OfKind(PrimitiveKind::kPolyline).size();
+  };
+  const size_t alone = polylines();
+  ASSERT_GT(alone, 0u);
+  first.SetOverlayDocument(1);
+  EXPECT_EQ(polylines(), alone + 1);
+  List().Close(*List().At(1));
+  EXPECT_EQ(polylines(), alone);
 }
 
 TEST_F(DocumentTest, OverlayAndAxisCommandsFollowTheTrack) {
