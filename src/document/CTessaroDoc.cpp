@@ -42,8 +42,7 @@ constexpr int kGpxSecondsDecimals = 2;
 constexpr int kJoinKilometreDecimals = 3;
 
 bool CarriesFurtherTracks(TrackFileType type) {
-  return type == TrackFileType::kGpx || type == TrackFileType::kKml ||
-         type == TrackFileType::kTcx;
+  return type == TrackFileType::kGpx || type == TrackFileType::kKml || type == TrackFileType::kTcx;
 }
 
 // The track's file name without its last three characters, then `extension`.
@@ -129,8 +128,7 @@ void CTessaroDoc::OnTrackLoaded() {
 
 void CTessaroDoc::LoadAutoWaypoints() {
   if (!settings_.autoWaypoints || settings_.autoWaypointFile.empty()) return;
-  if (settings_.autoWaypointsOnlyWhenFew &&
-      track_->markers.size() > kMostMarkersForAutoWaypoints) {
+  if (settings_.autoWaypointsOnlyWhenFew && track_->markers.size() > kMostMarkersForAutoWaypoints) {
     return;
   }
   ReadWaypointFile(*track_, settings_.autoWaypointFile);
@@ -157,50 +155,78 @@ CommandState CTessaroDoc::State(CommandId id) const {
     return {other != nullptr && other != this, false};
   }
   switch (id) {
-    case CommandId::kExportTcx: return {track_->HasTime(), false};
-    case CommandId::kSplitTracks: return {true, settings_.splitTracks};
-    case CommandId::kWriteAllTogether: return {true, settings_.writeAllTogether};
-    case CommandId::kOverlayNone: return {true, mode == kOverlayNone};
-    case CommandId::kOverlaySlope: return {true, mode == kOverlaySlope};
-    case CommandId::kOverlaySpeed: return {true, mode == kOverlaySpeed};
+    case CommandId::kExportTcx:
+      return {track_->HasTime(), false};
+    case CommandId::kSplitTracks:
+      return {true, settings_.splitTracks};
+    case CommandId::kWriteAllTogether:
+      return {true, settings_.writeAllTogether};
+    case CommandId::kOverlayNone:
+      return {true, mode == kOverlayNone};
+    case CommandId::kOverlaySlope:
+      return {true, mode == kOverlaySlope};
+    case CommandId::kOverlaySpeed:
+      return {true, mode == kOverlaySpeed};
     case CommandId::kOverlayTemperature:
       return {track_->temperature.count > 0, mode == kOverlayTemperature};
     case CommandId::kOverlayHeartRate:
       return {track_->heartRate.count > 0, mode == kOverlayHeartRate};
-    case CommandId::kOverlayCadence: return {track_->cadence.count > 0, mode == kOverlayCadence};
-    case CommandId::kAxisDistance: return {true, profile_.xAxis == XAxisMode::kDistance};
-    case CommandId::kAxisTime: return {track_->HasTime(), profile_.xAxis == XAxisMode::kTime};
-    default: return {};
+    case CommandId::kOverlayCadence:
+      return {track_->cadence.count > 0, mode == kOverlayCadence};
+    case CommandId::kAxisDistance:
+      return {true, profile_.xAxis == XAxisMode::kDistance};
+    case CommandId::kAxisTime:
+      return {track_->HasTime(), profile_.xAxis == XAxisMode::kTime};
+    default:
+      return {};
   }
 }
 
 void CTessaroDoc::Execute(CommandId id) {
   if (IsJoinCommand(id)) return JoinTrack(JoinPosition(id));
   switch (id) {
-    case CommandId::kGeneratePng: return GeneratePng();
-    case CommandId::kGeneratePngAs: return GeneratePngAs();
-    case CommandId::kExportPlt: return ExportTrack(TrackFileType::kPlt);
-    case CommandId::kExportTrk: return ExportTrack(TrackFileType::kTrk);
-    case CommandId::kExportKml: return ExportTrack(TrackFileType::kKml);
-    case CommandId::kExportGpx: return ExportTrack(TrackFileType::kGpx);
-    case CommandId::kExportTcx: return ExportTrack(TrackFileType::kTcx);
-    case CommandId::kSplitTracks: settings_.splitTracks = !settings_.splitTracks; return;
+    case CommandId::kGeneratePng:
+      return GeneratePng();
+    case CommandId::kGeneratePngAs:
+      return GeneratePngAs();
+    case CommandId::kExportPlt:
+      return ExportTrack(TrackFileType::kPlt);
+    case CommandId::kExportTrk:
+      return ExportTrack(TrackFileType::kTrk);
+    case CommandId::kExportKml:
+      return ExportTrack(TrackFileType::kKml);
+    case CommandId::kExportGpx:
+      return ExportTrack(TrackFileType::kGpx);
+    case CommandId::kExportTcx:
+      return ExportTrack(TrackFileType::kTcx);
+    case CommandId::kSplitTracks:
+      settings_.splitTracks = !settings_.splitTracks;
+      return;
     case CommandId::kWriteAllTogether:
       settings_.writeAllTogether = !settings_.writeAllTogether;
       return;
-    case CommandId::kOverlayNone: return ShowSeries(kOverlayNone);
-    case CommandId::kOverlaySlope: return ShowSeries(kOverlaySlope);
-    case CommandId::kOverlaySpeed: return ShowSeries(kOverlaySpeed);
-    case CommandId::kOverlayTemperature: return ShowSensor(kOverlayTemperature, track_->temperature);
-    case CommandId::kOverlayHeartRate: return ShowSensor(kOverlayHeartRate, track_->heartRate);
-    case CommandId::kOverlayCadence: return ShowSensor(kOverlayCadence, track_->cadence);
-    case CommandId::kAxisDistance: return SetXAxis(XAxisMode::kDistance);
+    case CommandId::kOverlayNone:
+      return ShowSeries(kOverlayNone);
+    case CommandId::kOverlaySlope:
+      return ShowSeries(kOverlaySlope);
+    case CommandId::kOverlaySpeed:
+      return ShowSeries(kOverlaySpeed);
+    case CommandId::kOverlayTemperature:
+      return ShowSensor(kOverlayTemperature, track_->temperature);
+    case CommandId::kOverlayHeartRate:
+      return ShowSensor(kOverlayHeartRate, track_->heartRate);
+    case CommandId::kOverlayCadence:
+      return ShowSensor(kOverlayCadence, track_->cadence);
+    case CommandId::kAxisDistance:
+      return SetXAxis(XAxisMode::kDistance);
     case CommandId::kAxisTime:
       if (track_->HasTime()) SetXAxis(XAxisMode::kTime);
       return;
-    case CommandId::kResize: return Resize();
+    case CommandId::kResize:
+      return Resize();
     case CommandId::kJoinFirst:
-    case CommandId::kJoinLast: return;  // taken above
+    case CommandId::kJoinLast:
+      return;  // taken above
   }
 }
 
@@ -265,7 +291,8 @@ void CTessaroDoc::ExportTrack(TrackFileType type) {
 
 std::optional<std::filesystem::path> CTessaroDoc::AskExportPath(TrackFileType type) {
   const std::string_view extension = ExtensionOf(type);
-  auto path = list_.Ui().AskSavePath(DialogFolder() / ExportFileName(*track_, extension), extension);
+  auto path =
+      list_.Ui().AskSavePath(DialogFolder() / ExportFileName(*track_, extension), extension);
   if (path) settings_.trackFolder = path->parent_path();
   return path;
 }
@@ -285,9 +312,9 @@ void CTessaroDoc::JoinTrack(int position) {
   if (other == nullptr || other == this) return;
   const std::optional<double> gap = JoinGap(*track_, other->Track());
   if (gap && *gap > track_->settings.markerMaxDistance + kJoinGapTolerance) {
-    const std::string question = FillMessage(
-        LoadString(kJoinDistanceQuestion),
-        {FormatFixed(*gap / kMetresPerKilometre, kJoinKilometreDecimals)});
+    const std::string question =
+        FillMessage(LoadString(kJoinDistanceQuestion),
+                    {FormatFixed(*gap / kMetresPerKilometre, kJoinKilometreDecimals)});
     if (!list_.Ui().AskYesNo(question)) return;
   }
   if (!track_->AppendTrack(other->Track())) return Tell(kCannotJoinMessage);

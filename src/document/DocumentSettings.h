@@ -14,15 +14,15 @@ namespace tessaro {
 class SettingsStore;
 
 struct DocumentSettings {
-  std::string photoFolder;             // Dir_Fotos
-  std::filesystem::path trackFolder;   // Dir_Tracks: where the file dialogs start
-  int pointsPerTrack = 0;              // PuntsPerTrack: piece size of a split export
-  bool splitTracks = false;            // TrocearTracks ("Parte Tracks")
-  bool writeAllTogether = false;       // TodoJunto ("Grabar todo junto")
-  PictureSize imageSize;               // Ample x Alt, pixels
-  bool fixedImageSize = false;         // TamanyFixe
-  bool depthMode = false;              // AlturaComProfunditat
-  bool autoWaypoints = false;          // AutoWaypoints
+  std::string photoFolder;                 // Dir_Fotos
+  std::filesystem::path trackFolder;       // Dir_Tracks: where the file dialogs start
+  int pointsPerTrack = 0;                  // PuntsPerTrack: piece size of a split export
+  bool splitTracks = false;                // TrocearTracks ("Parte Tracks")
+  bool writeAllTogether = false;           // TodoJunto ("Grabar todo junto")
+  PictureSize imageSize;                   // Ample x Alt, pixels
+  bool fixedImageSize = false;             // TamanyFixe
+  bool depthMode = false;                  // AlturaComProfunditat
+  bool autoWaypoints = false;              // AutoWaypoints
   std::filesystem::path autoWaypointFile;  // WaypointsAutoFile
   bool autoWaypointsOnlyWhenFew = true;    // ImportaSiNoWpts
 

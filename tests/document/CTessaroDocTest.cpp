@@ -1,7 +1,6 @@
-#include "document/CTessaroDoc.h"
-
 #include <gtest/gtest.h>
 
+#include "document/CTessaroDoc.h"
 #include "document/DocumentTestSupport.h"
 #include "model/Geodesy.h"
 #include "model/Statistics.h"
@@ -41,9 +40,9 @@ void OpenTracksApart(DocumentList& list, const SettingsStore& store, double gap)
 }
 
 TEST_F(DocumentTest, MultiTrackGpxOpensOneDocumentPerTrackTitledByNumber) {
-  const auto path = dir.Write("three.gpx", Gpx(GpxTrack("Uno", 41.40, 4) +
-                                               GpxTrack("Dos", 41.50, 4) +
-                                               GpxTrack("Tres", 41.60, 4)));
+  const auto path = dir.Write(
+      "three.gpx",
+      Gpx(GpxTrack("Uno", 41.40, 4) + GpxTrack("Dos", 41.50, 4) + GpxTrack("Tres", 41.60, 4)));
   ASSERT_NE(List().Open(path), nullptr);
   ASSERT_EQ(List().Count(), 3);
   EXPECT_EQ(List().At(0)->Title(), "three.gpx");
@@ -71,8 +70,8 @@ TEST_F(DocumentTest, QuietOpenTellsNothing) {
 
 TEST_F(DocumentTest, AutomaticWaypointsOnlyForTracksWithAtMostTwo) {
   store.Set(keys::AutoWaypoints, true);
-  store.Set(keys::WaypointsAutoFile, dir.Write("auto.gpx", Gpx(GpxWaypoint("Auto", 41.4002)))
-                                         .string());
+  store.Set(keys::WaypointsAutoFile,
+            dir.Write("auto.gpx", Gpx(GpxWaypoint("Auto", 41.4002))).string());
   struct Case {
     int waypoints;
     size_t markers;
@@ -149,14 +148,16 @@ TEST_F(DocumentTest, GpxExportSaysSavedOnlyWhenWritten) {
   ui.savePath = dir / "out.gpx";
   document.Execute(CommandId::kExportGpx);
   ASSERT_EQ(ui.messages.size(), 2u);
-  EXPECT_EQ(ui.messages[0], "No puedo escribir el fichero " + (dir / "missing" / "out.gpx").string());
+  EXPECT_EQ(ui.messages[0],
+            "No puedo escribir el fichero " + (dir / "missing" / "out.gpx").string());
   EXPECT_TRUE(ui.messages[1].starts_with((dir / "out.gpx").string() + "\nGuardat: "));
   EXPECT_TRUE(ui.messages[1].ends_with(" seg"));
   EXPECT_EQ(ui.suggestedPaths.front(), dir / "ride.gpx");
 }
 
 TEST_F(DocumentTest, WritingAllTogetherAddsTheOtherDocumentsTracks) {
-  const auto path = dir.Write("two.gpx", Gpx(GpxTrack("Uno", 41.40, 4) + GpxTrack("Dos", 41.50, 4)));
+  const auto path =
+      dir.Write("two.gpx", Gpx(GpxTrack("Uno", 41.40, 4) + GpxTrack("Dos", 41.50, 4)));
   CTessaroDoc& document = *List().Open(path);
   ui.savePath = dir / "all.kml";
   document.Execute(CommandId::kExportKml);
@@ -232,7 +233,8 @@ TEST_F(DocumentTest, OverlayAndAxisCommandsFollowTheTrack) {
 }
 
 TEST_F(DocumentTest, GeneratePngWithoutAFileOfItsOwnAsksWhere) {
-  const auto path = dir.Write("two.gpx", Gpx(GpxTrack("Uno", 41.40, 4) + GpxTrack("Dos", 41.50, 4)));
+  const auto path =
+      dir.Write("two.gpx", Gpx(GpxTrack("Uno", 41.40, 4) + GpxTrack("Dos", 41.50, 4)));
   CTessaroDoc& document = *List().Open(path);
   document.Execute(CommandId::kGeneratePng);
   EXPECT_TRUE(ui.suggestedPaths.empty());

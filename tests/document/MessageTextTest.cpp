@@ -1,6 +1,6 @@
-#include "document/MessageText.h"
-
 #include <gtest/gtest.h>
+
+#include "document/MessageText.h"
 
 namespace tessaro {
 namespace {

@@ -1,5 +1,3 @@
-#include "document/TrackFileLoad.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,6 +6,7 @@
 #include <future>
 
 #include "document/DocumentTestSupport.h"
+#include "document/TrackFileLoad.h"
 
 namespace tessaro::testing {
 namespace {
@@ -33,7 +32,8 @@ TEST_F(AsyncOpenTest, FinishedLoadIsTakenInOnTheCallersThread) {
   const auto path = dir.Write("ride.gpx", Gpx(GpxTrack("Uno", 41.4, 4) + GpxTrack("Dos", 41.5, 4)));
   CTessaroDoc& document = List().New();
   std::promise<LoadedFile> loaded;
-  ASSERT_TRUE(document.BeginOpen(path, [&](LoadedFile file) { loaded.set_value(std::move(file)); }));
+  ASSERT_TRUE(
+      document.BeginOpen(path, [&](LoadedFile file) { loaded.set_value(std::move(file)); }));
   auto result = loaded.get_future();
   ASSERT_EQ(result.wait_for(10s), std::future_status::ready);
   EXPECT_TRUE(document.FinishOpen(result.get()));
