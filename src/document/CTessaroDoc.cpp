@@ -21,7 +21,9 @@ namespace tessaro {
 namespace {
 
 constexpr int kCannotOpenMessage = 62461;
+constexpr int kNoAltitudeMessage = 62454;
 constexpr int kNoValidTimeMessage = 62455;
+constexpr int kAltitudeDownloadQuestion = 62516;
 constexpr int kNeedsTimeMessage = 62457;
 constexpr int kJoinDistanceQuestion = 62515;
 constexpr const char* kCannotWriteMessage = "No puedo escribir el fichero %s";
@@ -121,9 +123,19 @@ void CTessaroDoc::TakeTrack(std::unique_ptr<CTrack> track, std::string title, Op
 
 void CTessaroDoc::OnTrackLoaded() {
   if (settings_.depthMode) track_->NegateAltitudes();
+  if (!track_->HasAltitude()) OfferAltitudeDownload();
   if (!track_->HasTime()) Tell(LoadString(kNoValidTimeMessage));
   LoadAutoWaypoints();
   OnTrackChanged();
+}
+
+void CTessaroDoc::OfferAltitudeDownload() {
+  const DocumentServices& services = list_.Services();
+  if (quiet_ || !services.downloadAltitudes) return;
+  const std::string question =
+      LoadString(kNoAltitudeMessage) + "\r\n" +
+      FillMessage(LoadString(kAltitudeDownloadQuestion), {services.elevationHost});
+  if (list_.Ui().AskYesNo(question)) services.downloadAltitudes(*this);
 }
 
 void CTessaroDoc::LoadAutoWaypoints() {

@@ -92,6 +92,8 @@ class CTessaroDoc {
   bool TakeLoadedFile(LoadedFile file);
   void OpenFurtherTracks(TrackList& tracks);
   void OnTrackLoaded();
+  // Asks whether to download the missing altitudes, when the program can.
+  void OfferAltitudeDownload();
   void LoadAutoWaypoints();
   void RebuildSeries();
   void ShowSeries(int mode);

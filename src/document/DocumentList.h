@@ -21,6 +21,11 @@ struct DocumentServices {
   // Draws the document's profile (CTessaroDoc::Draw) into the PNG file `png`, at the fixed
   // image size or else at its view's size; false when it could not be made or written.
   std::function<bool(const CTessaroDoc& document, const std::filesystem::path& png)> renderPng;
+  // Starts downloading the missing altitudes of the document's track from `elevationHost`;
+  // unset while the program has no such download, and then a track without altitudes is
+  // opened without offering it.
+  std::function<void(CTessaroDoc& document)> downloadAltitudes;
+  std::string elevationHost;
 };
 
 class DocumentList {

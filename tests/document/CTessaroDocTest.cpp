@@ -68,6 +68,20 @@ TEST_F(DocumentTest, QuietOpenTellsNothing) {
   EXPECT_EQ(ui.messages, std::vector<std::string>{LoadString(62455)});
 }
 
+TEST_F(DocumentTest, TrackWithoutAltitudesOffersTheDownloadOnlyWhenInteractive) {
+  const auto flat = dir.Write(
+      "flat.gpx", Gpx("<trk><trkseg><trkpt lat=\"41.4\" lon=\"2.1\"/><trkpt lat=\"41.401\" "
+                      "lon=\"2.1\"/></trkseg></trk>"));
+  ASSERT_NE(List().Open(flat, OpenMode::kQuiet), nullptr);
+  EXPECT_TRUE(ui.questions.empty());
+  ui.answerYes = true;
+  ASSERT_NE(List().Open(flat), nullptr);
+  ASSERT_EQ(ui.questions.size(), 1u);
+  EXPECT_TRUE(ui.questions[0].starts_with(LoadString(62454) + "\r\n"));
+  EXPECT_NE(ui.questions[0].find("servidor alturas.example.org."), std::string::npos);
+  EXPECT_EQ(altitudeDownloads, 1);
+}
+
 TEST_F(DocumentTest, AutomaticWaypointsOnlyForTracksWithAtMostTwo) {
   store.Set(keys::AutoWaypoints, true);
   store.Set(keys::WaypointsAutoFile,

@@ -40,21 +40,24 @@ class FakeUi : public DocumentUi {
   std::optional<std::filesystem::path> savePath;  // what the save dialog returns
 };
 
-// A scratch folder holding the settings file, the fake interface, the PNG paths rendered,
-// and a list of documents over them (built on first use, so that a test can set keys first).
+// A scratch folder holding the settings file, the fake interface, the PNG paths rendered, the
+// altitude downloads started, and a list of documents over them (built on first use, so that a test
+// can set keys first).
 class DocumentFixture : public ::testing::Test {
  protected:
   DocumentList& List() {
     if (!list_) {
-      list_.emplace(store, ui,
-                    DocumentServices{[this](const CTessaroDoc&, const std::filesystem::path& png) {
-                      renderedPngs.push_back(png);
-                      return true;
-                    }});
+      DocumentServices services;
+      services.renderPng = [this](const CTessaroDoc&, const std::filesystem::path& png) {
+        renderedPngs.push_back(png);
+        return true;
+      };
+      services.downloadAltitudes = [this](CTessaroDoc&) { ++altitudeDownloads; };
+      services.elevationHost = "alturas.example.org";
+      list_.emplace(store, ui, std::move(services));
     }
     return *list_;
   }
-  void CloseAll() { list_.reset(); }
   // The settings as a new reader of the file sees them.
   SettingsStore Reread() const { return SettingsStore(store.File()); }
 
@@ -62,6 +65,7 @@ class DocumentFixture : public ::testing::Test {
   SettingsStore store{dir / "Tessaro.conf"};
   FakeUi ui;
   std::vector<std::filesystem::path> renderedPngs;
+  int altitudeDownloads = 0;
 
  private:
   std::optional<DocumentList> list_;
