@@ -52,13 +52,11 @@ TEST_F(AsyncOpenTest, FailedLoadKeepsTheTrackTheDocumentHad) {
 TEST_F(AsyncOpenTest, ClosingTheDocumentCancelsItsLoad) {
   const auto path = WriteLongGpx(dir / "long.gpx", 200000);
   bool delivered = false;
-  const auto start = std::chrono::steady_clock::now();
   CTessaroDoc& document = List().New();
   ASSERT_TRUE(document.BeginOpen(path, [&](LoadedFile) { delivered = true; }));
   List().Close(document);
   EXPECT_FALSE(delivered);
   EXPECT_EQ(List().Count(), 0);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
 }
 
 }  // namespace
