@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -170,5 +171,10 @@ class CTrack {
 // (`MaximaDistanciaWpt`) of where `previous` ends, measured on the plane of `previous`'s
 // last point after bringing `current` onto its datum.
 bool CanJoinTracks(const CTrack& previous, const CTrack& current);
+
+// The planar distance in metres from where `previous` ends to where `current` starts, on
+// the plane of `previous`'s last point after bringing `current` onto its datum (better than
+// a millimetre); none when either has no points or the start cannot be projected there.
+std::optional<double> JoinGap(const CTrack& previous, const CTrack& current);
 
 }  // namespace tessaro
