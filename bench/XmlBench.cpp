@@ -84,7 +84,7 @@ void BM_ParseGpxAndReadPoints(benchmark::State& state) {
 // Claims every trkpt and reads nothing of it.
 class PointCounter final : public tessaro::XmlStreamHandler {
  public:
-  bool Claims(std::span<const std::string_view>, std::string_view name) const override {
+  bool Claims(std::span<const std::string_view>, tessaro::XmlPathNote, std::string_view name) const override {
     return name == "trkpt";
   }
   void Begin() override { points = 0; }

@@ -14,7 +14,7 @@ using tessaro::CXXMLFile;
 // Claims the children of the top element and reads every part of them back.
 class TouchingHandler final : public tessaro::XmlStreamHandler {
  public:
-  bool Claims(std::span<const std::string_view> ancestors, std::string_view) const override {
+  bool Claims(std::span<const std::string_view> ancestors, tessaro::XmlPathNote, std::string_view) const override {
     return ancestors.size() == 1;
   }
   void Begin() override { events = 0; }
@@ -39,8 +39,8 @@ class TouchingHandler final : public tessaro::XmlStreamHandler {
 
 }  // namespace
 
-// The streamed reading must agree with the whole tree: same messages, same result, and as
-// many elements told of.
+// The streamed reading must agree with the whole tree: same messages, same result (whether
+// cut short included), and as many elements told of.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto path = tessaro::fuzz::WriteInput(data, size, "xml");
   CXXMLFile whole(path);
@@ -58,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> messages;
     const tessaro::XmlParseResult result = tessaro::StreamXmlFile(path, handler, messages, window);
     if (messages != whole.Messages() || result.succeeded != expected.succeeded ||
-        result.offset != expected.offset || handler.events != expectedEvents) {
+        result.offset != expected.offset || result.truncated != expected.truncated ||
+        handler.events != expectedEvents) {
       std::abort();
     }
   }

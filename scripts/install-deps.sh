@@ -9,15 +9,25 @@ packages=(
   proj-bin
   libpng-dev zlib1g-dev
   qt6-base-dev libgl-dev
+  qt6-tools-dev qt6-l10n-tools
   fonts-liberation
   gpsbabel
   locales
 )
 
-# A comma-decimal locale, so the tests can check that files keep the C locale's numbers.
+# A comma-decimal locale, so the tests can check that files keep the C locale's numbers;
+# they fail without it, so the set-up fails too when it cannot be made.
+has_comma_locale() {
+  locale -a 2>/dev/null | grep -qi '^es_ES\.utf-\?8$'
+}
 ensure_comma_locale() {
-  locale -a 2>/dev/null | grep -qi '^es_ES\.utf-\?8$' && return 0
-  "${as_root[@]}" localedef -i es_ES -c -f UTF-8 es_ES.UTF-8 || echo "warning: could not build es_ES.UTF-8"
+  has_comma_locale && return 0
+  # localedef -c may exit non-zero over mere warnings: whether the locale exists decides.
+  "${as_root[@]}" localedef -i es_ES -c -f UTF-8 es_ES.UTF-8 || true
+  if ! has_comma_locale; then
+    echo "error: could not build the locale es_ES.UTF-8, which the tests need" >&2
+    exit 1
+  fi
 }
 
 as_root=()

@@ -1,6 +1,7 @@
 #include "app/CPersonalCommandLine.h"
 
 #include <charconv>
+#include <string>
 
 namespace tessaro {
 namespace {
@@ -19,6 +20,10 @@ std::optional<ImageSize> ParseSize(std::string_view text) {
   return size;
 }
 
+bool FitsLargestImage(const ImageSize& size) {
+  return size.width <= kLargestImageSide && size.height <= kLargestImageSide;
+}
+
 }  // namespace
 
 CPersonalCommandLine CPersonalCommandLine::Parse(const std::vector<std::string>& args) {
@@ -31,9 +36,17 @@ CPersonalCommandLine CPersonalCommandLine::Parse(const std::vector<std::string>&
       c.explorerOnly = true;
     } else if (a == "--stats") {
       c.stats = true;
+    } else if (a == "--help") {
+      c.help = true;
+    } else if (a == "--version") {
+      c.version = true;
     } else if (a == "--size") {
       c.size = i + 1 < args.size() ? ParseSize(args[++i]) : std::nullopt;
       if (!c.size) c.error = "--size takes WIDTHxHEIGHT in pixels, e.g. 1200x600";
+      if (c.size && !FitsLargestImage(*c.size)) {
+        c.error = "--size " + args[i] + " is larger than the largest image, " +
+                  std::to_string(kLargestImageSide) + "x" + std::to_string(kLargestImageSide);
+      }
     } else if (a.size() > 1 && a[0] == '-') {
       c.error = "unknown option " + a;
     } else {

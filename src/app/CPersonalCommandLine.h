@@ -1,6 +1,7 @@
 #pragma once
 // The program's command line: "-C" converts or renders one file, "-TN" runs the track
-// explorer alone, "--stats" prints statistics; option names are case-sensitive.
+// explorer alone, "--stats" prints statistics, "--help" and "--version" say what the program
+// is; option names are case-sensitive. Only "-" starts an option: "/C" is a file.
 
 #include <filesystem>
 #include <optional>
@@ -10,8 +11,11 @@
 namespace tessaro {
 
 struct ImageSize {
-  int width = 0, height = 0;
+  int width = 0, height = 0;  // pixels
 };
+
+// The largest image side the program draws, as for the configured image size.
+inline constexpr int kLargestImageSide = 10000;
 
 struct CPersonalCommandLine {
   bool explorerOnly = false;                 // -TN
@@ -20,7 +24,9 @@ struct CPersonalCommandLine {
   std::filesystem::path output;              // -C: the last file
   std::vector<std::filesystem::path> files;  // every file argument, in order
   bool stats = false;                        // --stats FILE...
-  std::optional<ImageSize> size;             // --size WxH
+  std::optional<ImageSize> size;             // --size WxH, each side at most kLargestImageSide
+  bool help = false;                         // --help
+  bool version = false;                      // --version
   std::string error;                         // what was wrong with the arguments
 
   // Conversion needs both ends; with a single file the program just opens it.

@@ -1,11 +1,15 @@
 #include "app/CommandLine.h"
 
+#include <string_view>
+
 #include "app/StatsReport.h"
+#include "base/CodePage.h"
 #include "formats/TrackLoader.h"
 #include "formats/TrackWriter.h"
 #include "model/CTrack.h"
-#include "model/UserMessages.h"
+#include "model/LoadWarningTexts.h"
 #include "settings/SettingsStore.h"
+#include "settings/StringTable.h"
 
 namespace tessaro {
 namespace {
@@ -15,18 +19,30 @@ constexpr int kExitUsage = 2;
 constexpr int kCannotOpenMessage = 62461;
 constexpr int kUnknownTypeMessage = 62463;
 constexpr int kNoSplitting = -1;
+constexpr std::string_view kProgramName = "tessaro";
+constexpr std::string_view kCannotWriteText = "No puedo escribir el fichero";
+constexpr std::string_view kOnlyFirstTrackText =
+    "Solo cabe un track en este tipo de fichero: se ha escrito el primero y quedan fuera ";
 
 constexpr const char* kUsage =
     "usage: tessaro -C INPUT OUTPUT      convert a track (.plt .trk .gpx .kml .tcx) or\n"
     "                                    render its profile (.png) [--size WxH]\n"
-    "       tessaro --stats FILE...      print each track's statistics as one JSON line\n";
+    "       tessaro --stats FILE...      print each track's statistics as one JSON line\n"
+    "       tessaro --help | --version\n";
 
-int PrintStats(const std::vector<std::filesystem::path>& files, std::ostream& out) {
+// One message line on standard error, naming the file it is about.
+void Tell(std::ostream& err, const std::filesystem::path& file, std::string_view text) {
+  err << kProgramName << ": " << file.string() << ": " << text << '\n';
+}
+
+int PrintStats(const std::vector<std::filesystem::path>& files, std::ostream& out,
+               std::ostream& err) {
   bool allLoaded = true;
   const AnalysisSettings settings = AnalysisSettings::Read(SettingsStore::User());
   for (const auto& file : files) {
     bool ok = false;
     out << StatsReport(file, settings, ok) << '\n';
+    if (!ok) Tell(err, file, LoadString(kCannotOpenMessage));
     allLoaded = allLoaded && ok;
   }
   return allLoaded ? 0 : kExitFailure;
@@ -41,22 +57,49 @@ bool IsPng(const std::filesystem::path& path) {
   return name.ends_with("png");
 }
 
-int Convert(const CPersonalCommandLine& line, const CommandLineServices& services) {
-  const bool png = IsPng(line.output);
+std::vector<const CTrack*> Pointers(const TrackList& tracks) {
+  std::vector<const CTrack*> pointers;
+  for (const auto& track : tracks) pointers.push_back(track.get());
+  return pointers;
+}
+
+// Writes the loaded track and, where the output holds several, the file's further tracks;
+// says how many were left out where it holds one.
+bool WriteOutput(const CPersonalCommandLine& line, CTrack& track, const TrackList& further,
+                 const CommandLineServices& services, std::ostream& err) {
   const TrackFileType type = TypeFromFileName(line.output);
-  if (!png && type == TrackFileType::kUnknown) {
-    ReportMessage(kUnknownTypeMessage);
+  const bool written =
+      IsPng(line.output)
+          ? services.renderPng && services.renderPng(track, line.output, line.size)
+          : WriteTrackFile(track, line.output, type, kNoSplitting, Pointers(further));
+  if (written && !HoldsSeveralTracks(type) && !further.empty()) {
+    Tell(err, line.output, std::string(kOnlyFirstTrackText) + std::to_string(further.size()));
+  }
+  return written;
+}
+
+int Convert(const CPersonalCommandLine& line, const CommandLineServices& services,
+            std::ostream& err) {
+  const TrackFileType type = TypeFromFileName(line.output);
+  if (!IsPng(line.output) && type == TrackFileType::kUnknown) {
+    Tell(err, line.output, LoadString(kUnknownTypeMessage));
     return kExitFailure;
   }
   CTrack track{AnalysisSettings::Read(SettingsStore::User())};
-  if (!LoadTrack(track, line.input)) {
-    ReportMessage(kCannotOpenMessage);
+  TrackList further;
+  LoadOptions options;
+  options.furtherTracks = &further;
+  if (!LoadTrack(track, line.input, nullptr, options)) {
+    Tell(err, line.input, LoadString(kCannotOpenMessage));
     return kExitFailure;
   }
-  const bool written = png ? services.renderPng && services.renderPng(track, line.output, line.size)
-                           : WriteTrackFile(track, line.output, type, kNoSplitting);
-  if (!written) {
-    ReportMessage("No puedo escribir el fichero " + line.output.string());
+  for (const std::string& text : LoadWarningTexts(track)) Tell(err, line.input, text);
+  if (const std::string_view unfit = WhyTrackUnfitFor(track, type); !unfit.empty()) {
+    Tell(err, line.output, unfit);
+    return kExitFailure;
+  }
+  if (!WriteOutput(line, track, further, services, err)) {
+    Tell(err, line.output, kCannotWriteText);
     return kExitFailure;
   }
   return 0;
@@ -68,17 +111,27 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ost
                                   std::ostream& err, const CommandLineServices& services) {
   const CPersonalCommandLine line = CPersonalCommandLine::Parse(args);
   if (!line.error.empty()) {
-    err << line.error << '\n' << kUsage;
+    std::string error;  // may quote an argument in any bytes
+    AppendValidUtf8(line.error, error);
+    err << error << '\n' << kUsage;
     return kExitUsage;
+  }
+  if (line.help) {
+    out << kUsage;
+    return 0;
+  }
+  if (line.version) {
+    out << kProgramName << ' ' << TESSARO_VERSION << '\n';
+    return 0;
   }
   if (line.stats) {
     if (line.files.empty()) {
       err << kUsage;
       return kExitUsage;
     }
-    return PrintStats(line.files, out);
+    return PrintStats(line.files, out, err);
   }
-  if (line.Converts()) return Convert(line, services);
+  if (line.Converts()) return Convert(line, services, err);
   return std::nullopt;
 }
 

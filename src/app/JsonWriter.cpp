@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/CodePage.h"
+
 namespace tessaro {
 
 JsonWriter& JsonWriter::BeginObject(std::string_view key) {
@@ -49,6 +51,17 @@ JsonWriter& JsonWriter::Field(std::string_view key, bool value) {
   return *this;
 }
 
+JsonWriter& JsonWriter::Field(std::string_view key, std::span<const std::string> values) {
+  Key(key);
+  text_ += '[';
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) text_ += ',';
+    String(values[i]);
+  }
+  text_ += ']';
+  return *this;
+}
+
 void JsonWriter::Key(std::string_view key) {
   if (needsComma_) text_ += ',';
   String(key);
@@ -58,6 +71,11 @@ void JsonWriter::Key(std::string_view key) {
 
 void JsonWriter::String(std::string_view value) {
   static constexpr char kHex[] = "0123456789abcdef";
+  std::string valid;
+  if (!IsValidUtf8(value)) {
+    AppendValidUtf8(value, valid);
+    value = valid;
+  }
   text_ += '"';
   for (const char c : value) {
     switch (c) {

@@ -1,7 +1,10 @@
 #pragma once
 // A minimal writer of one-line JSON objects for the scriptable read-outs. Numbers are
 // written in the C locale's form whatever the process locale; NaN and infinities as null.
+// The text is valid UTF-8 whatever the bytes given: a key or value that is not UTF-8 (a file
+// name, a name read from a file) has each ill-formed sequence replaced by U+FFFD.
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,6 +21,7 @@ class JsonWriter {
   JsonWriter& Field(std::string_view key, double value);
   JsonWriter& Field(std::string_view key, int value);
   JsonWriter& Field(std::string_view key, bool value);
+  JsonWriter& Field(std::string_view key, std::span<const std::string> values);
 
   const std::string& Text() const { return text_; }
 

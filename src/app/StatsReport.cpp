@@ -3,6 +3,7 @@
 #include "app/JsonWriter.h"
 #include "formats/TrackLoader.h"
 #include "model/CTrack.h"
+#include "model/LoadWarningTexts.h"
 #include "settings/StringTable.h"
 
 namespace tessaro {
@@ -67,7 +68,8 @@ void WriteTrack(JsonWriter& json, const CTrack& track, TrackFileType type) {
   WriteSensor(json, "temperature", track.temperature);
   WriteSensor(json, "heart_rate", track.heartRate);
   WriteSensor(json, "cadence", track.cadence);
-  json.Field("markers", static_cast<int>(track.markers.size()));
+  json.Field("markers", static_cast<int>(track.markers.size()))
+      .Field("warnings", LoadWarningTexts(track));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
 
 namespace tessaro {
@@ -126,6 +127,10 @@ std::optional<int> ParseIntegerPrefix(std::string_view text) {
 }
 
 double ParseDouble(std::string_view text) { return ParseDecimalPrefix(text).value_or(0.0); }
+
+double ParseDoubleOrNaN(std::string_view text) {
+  return ParseDecimalPrefix(text).value_or(std::numeric_limits<double>::quiet_NaN());
+}
 
 int ParseInt(std::string_view text) { return ParseIntegerPrefix(text).value_or(0); }
 

@@ -24,5 +24,8 @@ std::optional<int> ParseIntegerPrefix(std::string_view text);
 // As the C library's atof and atoi under the C locale: 0 when there is no number.
 double ParseDouble(std::string_view text);
 int ParseInt(std::string_view text);
+// As ParseDouble, but NaN when there is no finite number: for values that must not quietly
+// become 0, such as coordinates ("inf" or "undefined" are no place on Earth).
+double ParseDoubleOrNaN(std::string_view text);
 
 }  // namespace tessaro

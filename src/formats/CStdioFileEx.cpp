@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "base/AtomicFile.h"
+#include "model/UserMessages.h"
 
 namespace tessaro {
 namespace {
@@ -31,7 +32,9 @@ bool FailWithErrno(std::string* error, const std::filesystem::path& path, int co
 }  // namespace
 
 // Reads a file in blocks and hands out its lines as views into the block, so that a
-// line costs no system call and, unless it spans two blocks, no copy.
+// line costs no system call and, unless it spans two blocks, no copy. A failed read ends
+// the file until the next seek, and so does a line longer than kMaxLineBytes, which is not
+// kept.
 class CStdioFileEx::InputBuffer {
  public:
   explicit InputBuffer(int fd) : fd_(fd), data_(new char[kReadBlockSize]) {}
@@ -40,6 +43,12 @@ class CStdioFileEx::InputBuffer {
   InputBuffer& operator=(const InputBuffer&) = delete;
 
   long long Position() const { return blockOffset_ + static_cast<long long>(cursor_); }
+
+  ReadFailure Failure() const {
+    if (readErrno_ != 0) return ReadFailure::kReadError;
+    return lineTooLong_ ? ReadFailure::kLineTooLong : ReadFailure::kNone;
+  }
+  int ReadErrno() const { return readErrno_; }
 
   long long Length() const {
     struct stat st {};
@@ -50,6 +59,8 @@ class CStdioFileEx::InputBuffer {
     if (::lseek(fd_, static_cast<off_t>(position), SEEK_SET) < 0) return false;
     blockOffset_ = position;
     cursor_ = end_ = 0;
+    readErrno_ = 0;
+    lineTooLong_ = false;
     return true;
   }
 
@@ -63,7 +74,8 @@ class CStdioFileEx::InputBuffer {
   void Skip(size_t count) { cursor_ += std::min(count, end_ - cursor_); }
 
   // The bytes up to the next line feed, which is consumed; a line spanning blocks is
-  // gathered in `spill`, which `line` then views. False at the end of the file.
+  // gathered in `spill`, which `line` then views. False at the end of the file and on a
+  // failure.
   bool ReadLine(std::string_view& line, std::string& spill) {
     spill.clear();
     bool spilled = false;
@@ -71,8 +83,9 @@ class CStdioFileEx::InputBuffer {
       const char* start = data_.get() + cursor_;
       const size_t available = end_ - cursor_;
       const auto* lineFeed = static_cast<const char*>(std::memchr(start, '\n', available));
+      const size_t length = lineFeed != nullptr ? static_cast<size_t>(lineFeed - start) : available;
+      if (!Fits(spill.size() + length)) return false;
       if (lineFeed != nullptr) {
-        const auto length = static_cast<size_t>(lineFeed - start);
         cursor_ += length + 1;
         if (!spilled) {
           line = {start, length};
@@ -87,11 +100,11 @@ class CStdioFileEx::InputBuffer {
       cursor_ = end_;
     }
     line = spill;
-    return spilled;
+    return spilled && Failure() == ReadFailure::kNone;
   }
 
   // The 16-bit units up to the next line-feed unit (consumed), as bytes; an odd byte
-  // at the end of the file is included. False at the end of the file.
+  // at the end of the file is included. False at the end of the file and on a failure.
   bool ReadUtf16LeLine(std::string& line) {
     line.clear();
     bool any = false;
@@ -102,49 +115,75 @@ class CStdioFileEx::InputBuffer {
       any = true;
       const char* start = data_.get() + cursor_;
       size_t i = 0;
-      for (; i + 1 < available; i += 2) {
-        if (start[i] == '\n' && start[i + 1] == '\0') {
-          line.append(start, i);
-          cursor_ += i + 2;
-          return true;
-        }
-      }
+      while (i + 1 < available && !(start[i] == '\n' && start[i + 1] == '\0')) i += 2;
+      if (!Fits(line.size() + i)) return false;
       line.append(start, i);
+      if (i + 1 < available) {
+        cursor_ += i + 2;
+        return true;
+      }
       cursor_ += i;
     }
     const bool oddTail = cursor_ < end_;
     line.append(data_.get() + cursor_, end_ - cursor_);
     cursor_ = end_;
-    return any || oddTail;
+    return (any || oddTail) && Failure() == ReadFailure::kNone;
   }
 
   size_t Read(void* out, size_t count) {
+    auto* to = static_cast<char*>(out);
     size_t copied = 0;
-    while (copied < count && (cursor_ < end_ || ReadMore())) {
-      const size_t chunk = std::min(count - copied, end_ - cursor_);
-      std::memcpy(static_cast<char*>(out) + copied, data_.get() + cursor_, chunk);
-      cursor_ += chunk;
-      copied += chunk;
+    while (copied < count) {
+      if (cursor_ == end_ && count - copied >= kReadBlockSize) {
+        // A large request goes straight from the file to the caller.
+        const size_t got = ReadFromFile(to + copied, count - copied);
+        if (got == 0) break;
+        blockOffset_ += static_cast<long long>(cursor_ + got);
+        cursor_ = end_ = 0;
+        copied += got;
+      } else if (cursor_ < end_ || ReadMore()) {
+        const size_t chunk = std::min(count - copied, end_ - cursor_);
+        std::memcpy(to + copied, data_.get() + cursor_, chunk);
+        cursor_ += chunk;
+        copied += chunk;
+      } else {
+        break;
+      }
     }
     return copied;
   }
 
  private:
+  // False, and the file ends until the next seek, when a line would be longer than
+  // kMaxLineBytes.
+  bool Fits(size_t lineBytes) {
+    lineTooLong_ = lineTooLong_ || lineBytes > kMaxLineBytes;
+    return !lineTooLong_;
+  }
+
   // Keeps the unread bytes, moved to the block's start, and appends what the file
-  // gives next; false when it gives nothing (end of file or read error).
+  // gives next; false when it gives nothing.
   bool ReadMore() {
     const size_t kept = end_ - cursor_;
     std::memmove(data_.get(), data_.get() + cursor_, kept);
     blockOffset_ += static_cast<long long>(cursor_);
     cursor_ = 0;
     end_ = kept;
+    const size_t got = ReadFromFile(data_.get() + end_, kReadBlockSize - end_);
+    end_ += got;
+    return got != 0;
+  }
+
+  // Up to `size` bytes from the file; 0 at its end, on a read error (kept) and after a
+  // failure.
+  size_t ReadFromFile(char* to, size_t size) {
+    if (Failure() != ReadFailure::kNone) return 0;
     ssize_t got;
     do {
-      got = ::read(fd_, data_.get() + end_, kReadBlockSize - end_);
+      got = ::read(fd_, to, size);
     } while (got < 0 && errno == EINTR);
-    if (got <= 0) return false;
-    end_ += static_cast<size_t>(got);
-    return true;
+    if (got < 0) readErrno_ = errno;
+    return got > 0 ? static_cast<size_t>(got) : 0;
   }
 
   int fd_;
@@ -152,6 +191,8 @@ class CStdioFileEx::InputBuffer {
   long long blockOffset_ = 0;  // file offset of data_[0]
   size_t cursor_ = 0;
   size_t end_ = 0;
+  int readErrno_ = 0;  // of the read that failed
+  bool lineTooLong_ = false;
 };
 
 CStdioFileEx::CStdioFileEx() = default;
@@ -175,6 +216,7 @@ bool CStdioFileEx::OpenForReading(const std::filesystem::path& path, std::string
     return FailWithErrno(error, path, code);
   }
   input_ = std::make_unique<InputBuffer>(fd);
+  inputPath_ = path;
   unicode_ = input_->Peek(kUtf16LeByteOrderMark.size()) == kUtf16LeByteOrderMark;
   return true;
 }
@@ -202,6 +244,26 @@ bool CStdioFileEx::ReadString(std::string& line) {
   return true;
 }
 
+CStdioFileEx::ReadFailure CStdioFileEx::Failure() const {
+  return input_ != nullptr ? input_->Failure() : ReadFailure::kNone;
+}
+
+bool CStdioFileEx::ReportReadFailure() const {
+  switch (Failure()) {
+    case ReadFailure::kNone:
+      return false;
+    case ReadFailure::kReadError:
+      ReportMessage("Error de lectura: " + inputPath_.string() + ": " +
+                    std::generic_category().message(input_->ReadErrno()));
+      return true;
+    case ReadFailure::kLineTooLong:
+      ReportMessage("Línea demasiado larga (más de " + std::to_string(kMaxLineBytes >> 20) +
+                    " MB): " + inputPath_.string());
+      return true;
+  }
+  return false;
+}
+
 void CStdioFileEx::SkipByteOrderMark() {
   const std::string_view head = input_->Peek(kUtf8ByteOrderMark.size());
   if (head.starts_with(kUtf16LeByteOrderMark)) {
@@ -216,7 +278,7 @@ void CStdioFileEx::SkipByteOrderMark() {
 bool CStdioFileEx::ReadLine(std::string& line) {
   if (unicode_) {
     if (!input_->ReadUtf16LeLine(rawLine_)) return false;
-    AppendUtf16LeAsUtf8(rawLine_, line);
+    AppendUtf16AsUtf8(rawLine_, ByteOrder::kLittleEndian, line);
     return true;
   }
   std::string_view raw;

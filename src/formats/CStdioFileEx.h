@@ -9,6 +9,10 @@
 // Bytes that do not form a character in the file's encoding become U+FFFD, so every line
 // converts. Lines end at a line feed; one carriage return before it is dropped.
 //
+// Reading stops at a read error (a failing disk, a vanished share) and at a line longer
+// than kMaxLineBytes, which is not held in memory: readers ask Failure() whether they saw
+// the whole file, and ReportReadFailure() tells the user why not.
+//
 // Writing (modeCreate) is atomic: the bytes go to a temporary file that replaces the
 // target only when Close() succeeds; a writer destroyed without Close() leaves the target
 // as it was. There is no writing in place: modeWrite without modeCreate fails to open.
@@ -40,6 +44,11 @@ class CStdioFileEx {
 
   enum SeekOrigin { begin = 0, current = 1, end = 2 };
 
+  // Why reading stopped before the end of the file.
+  enum class ReadFailure { kNone, kReadError, kLineTooLong };
+  // No track, waypoint or XML line comes near; a file with a longer one is corrupt.
+  static constexpr size_t kMaxLineBytes = size_t{64} << 20;
+
   CStdioFileEx();
   ~CStdioFileEx();
   CStdioFileEx(const CStdioFileEx&) = delete;
@@ -53,8 +62,14 @@ class CStdioFileEx {
   bool IsOpen() const { return input_ != nullptr || output_ != nullptr; }
 
   // The next line as UTF-8, without its line feed and one carriage return before it.
-  // The caller's capacity is reused. False at the end of the file (line then empty).
+  // The caller's capacity is reused. False at the end of the file, and when reading failed
+  // (see Failure); the line is then empty.
   bool ReadString(std::string& line);
+  // Why ReadString or Read stopped early, until the next Seek or Close; kNone at the end.
+  ReadFailure Failure() const;
+  // Tells the user what Failure() says ("Error de lectura", or the line that is too long,
+  // with the file's path); true when there was a failure to tell.
+  bool ReportReadFailure() const;
   // Writes `utf8` converted to the file's encoding, with no line end added; a
   // byte-order mark first when at position 0 (see SetWriteByteOrderMark). Characters
   // that Windows-1252 cannot hold become the default character. False on a write error
@@ -62,7 +77,8 @@ class CStdioFileEx {
   bool WriteString(std::string_view utf8);
 
   // Readers only: moves to the byte offset from `origin` and makes the next ReadString
-  // check again for a byte-order mark (at offset 0) and an encoding declaration.
+  // check again for a byte-order mark (at offset 0) and an encoding declaration. Reading
+  // starts afresh there: a failure before is forgotten.
   // Returns the new position, or -1 (position unchanged) when it cannot move there.
   long long Seek(long long offset, SeekOrigin origin);
 
@@ -86,7 +102,8 @@ class CStdioFileEx {
   // Byte offset of the next read or write; -1 when not open.
   long long GetPosition() const;
   // Raw bytes with no conversion and no byte-order-mark handling. Read returns the
-  // number of bytes read (0 at the end, or when not open for reading).
+  // number of bytes read (fewer only at the end or on a read error, 0 when not open for
+  // reading).
   size_t Read(void* buffer, size_t count);
   bool Write(const void* data, size_t count);
 
@@ -101,10 +118,11 @@ class CStdioFileEx {
 
   bool unicode_ = false;
   int codePage_ = kAnsiCodePage;
-  char defaultChar_ = '#';
+  char defaultChar_ = kWindows1252DefaultChar;
   bool writeByteOrderMark_ = true;
   bool firstRead_ = false;
   std::unique_ptr<InputBuffer> input_;
+  std::filesystem::path inputPath_;  // for the user to be told which file failed
   std::unique_ptr<AtomicFile> output_;
   std::string rawLine_;    // a line's bytes when they span buffer refills
   std::string converted_;  // WriteString's output bytes, reused between calls

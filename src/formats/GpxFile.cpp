@@ -18,8 +18,8 @@
 #include "base/NumberText.h"
 #include "formats/TrackPieces.h"
 #include "formats/TrackWriting.h"
+#include "formats/XmlFileContent.h"
 #include "formats/xml/XmlEscape.h"
-#include "formats/xml/XmlFileEnd.h"
 #include "formats/xml/XmlStream.h"
 #include "model/Geodesy.h"
 
@@ -45,11 +45,12 @@ std::optional<std::string_view> ChildText(const CElement& parent, std::string_vi
   return CXXMLFile::GetElementText(*child);
 }
 
-// The lat and lon attributes of a trkpt or wpt, in degrees; 0 for a missing one.
+// The lat and lon attributes of a trkpt or wpt, in degrees; NaN for a missing one or one
+// that holds no finite number.
 LatLon PositionOf(const CElement& element) {
   std::optional<std::string_view> position[std::size(kPositionAttributes)];
   element.FindAttributes(kPositionAttributes, position);
-  return {Number(position[0].value_or(""), 0), Number(position[1].value_or(""), 0)};
+  return {ParseDoubleOrNaN(position[0].value_or("")), ParseDoubleOrNaN(position[1].value_or(""))};
 }
 
 struct PointValues {
@@ -100,9 +101,11 @@ struct MarkerTarget {
   bool altitudeInFeet;  // the track's altitudes are in feet
 };
 
+// Null for a waypoint at an impossible position.
 std::unique_ptr<CFotos> ReadWaypoint(const CElement& wpt, const MarkerTarget& target) {
-  auto marker = std::make_unique<CFotos>();
   const LatLon written = PositionOf(wpt);
+  if (!IsPossiblePosition(written.lat, written.lon)) return nullptr;
+  auto marker = std::make_unique<CFotos>();
   const LatLon g = ConvertDatum(written.lat, written.lon, kWgs84DatumName, target.datum);
   marker->latitude = g.lat;
   marker->longitude = g.lon;
@@ -127,11 +130,6 @@ std::unique_ptr<CFotos> ReadWaypoint(const CElement& wpt, const MarkerTarget& ta
   return marker;
 }
 
-struct GpxContent {
-  TrackList tracks;
-  MarkerList waypoints;
-};
-
 // What to take from a file: its waypoints always, its tracks when `trackSettings` is given.
 struct GpxRequest {
   MarkerTarget markers;
@@ -140,10 +138,10 @@ struct GpxRequest {
 
 // Collects the trk and wpt elements of the file as it streams past, wherever they are, except
 // inside one another: the points of a track are the trkpt children of its trkseg children,
-// its name is its first name child.
+// its name is its first name child. An element cut short by the file's end is left out.
 class ContentCollector final : public XmlStreamHandler {
  public:
-  ContentCollector(const std::filesystem::path& path, const GpxRequest& request, GpxContent& content)
+  ContentCollector(const std::filesystem::path& path, const GpxRequest& request, XmlFileContent& content)
       : path_(path), fileTime_(FileModificationTime(path)), request_(request), content_(content) {}
 
   void Begin() override {
@@ -151,17 +149,33 @@ class ContentCollector final : public XmlStreamHandler {
     track_.reset();
     trackDepth_ = 0;
     named_ = false;
+    cut_ = false;
   }
 
   // Points are the trkpts of the trksegs of a trk, with its names; waypoints the wpts
   // outside any trk. A trk inside a trk is passed over.
-  bool Claims(std::span<const std::string_view> ancestors, std::string_view name) const override {
-    const auto track = std::find(ancestors.begin(), ancestors.end(), "trk");
-    if (track == ancestors.end()) return name == "wpt";
-    const auto inTrack = static_cast<size_t>(ancestors.end() - track) - 1;  // levels below it
-    if (inTrack == 0) return name == "name";
-    return inTrack == 1 && ancestors.back() == "trkseg" && name == "trkpt";
+  bool Claims(std::span<const std::string_view> ancestors, XmlPathNote parentNote,
+              std::string_view name) const override {
+    switch (parentNote) {
+      case kOutsideTrack:
+        return name == "wpt";
+      case kTrack:
+        return name == "name";
+      case kInTrack:
+        return ancestors.back() == "trkseg" && name == "trkpt";
+      default:
+        return false;
+    }
   }
+
+  // How far below the outermost trk an element lies, counting the trk itself as 1; all
+  // that lie deeper than its grandchildren are alike.
+  XmlPathNote Note(XmlPathNote parentNote, std::string_view name) const override {
+    if (parentNote == kOutsideTrack) return name == "trk" ? kTrack : kOutsideTrack;
+    return std::min(parentNote + 1, kDeepInTrack);
+  }
+
+  void CutShort() override { cut_ = true; }
 
   void StartElement(std::string_view name, size_t depth) override {
     if (trackDepth_ == 0 && name == "trk") StartTrack(depth);
@@ -172,9 +186,12 @@ class ContentCollector final : public XmlStreamHandler {
   }
 
   void TakeElement(const CElement& element) override {
+    if (cut_) return;
     const std::string_view name = element.Name();
     if (name == "wpt") {
-      content_.waypoints.push_back(ReadWaypoint(element, request_.markers));
+      if (auto marker = ReadWaypoint(element, request_.markers)) {
+        content_.waypoints.push_back(std::move(marker));
+      }
     } else if (name == "name") {
       if (track_ != nullptr && !named_) track_->name = CXXMLFile::GetElementText(element);
       named_ = true;
@@ -205,23 +222,28 @@ class ContentCollector final : public XmlStreamHandler {
     track_.reset();
   }
 
+  static constexpr XmlPathNote kOutsideTrack = 0, kTrack = 1, kInTrack = 2, kDeepInTrack = 3;
+
   const std::filesystem::path& path_;
   const std::int64_t fileTime_;
   const GpxRequest& request_;
-  GpxContent& content_;
+  XmlFileContent& content_;
   std::unique_ptr<CTrack> track_;  // the trk element being read
   size_t trackDepth_ = 0;
   bool named_ = false;  // the trk's first name has been read
+  bool cut_ = false;    // the file's end was lost: what comes now is incomplete
 };
 
-// False also when memory runs out or `cancel` is set.
+// A file cut short gives what came before the cut. False when the file is not taken: it
+// does not parse, memory runs out or `cancel` is set.
 bool CollectContent(const std::filesystem::path& path, const GpxRequest& request,
-                    GpxContent& content, const CancelToken* cancel) {
+                    XmlFileContent& content, const CancelToken* cancel) {
   try {
-    if (!EndsWithEndTag(path, "gpx")) return false;
     ContentCollector collector(path, request, content);
     std::vector<std::string> messages;
-    return static_cast<bool>(StreamXmlFile(path, collector, messages, {}, cancel));
+    const XmlParseResult result = StreamXmlFile(path, collector, messages, {}, cancel);
+    content.cutShort = result.truncated;
+    return result.succeeded || result.truncated;
   } catch (...) {
     return false;
   }
@@ -432,17 +454,17 @@ std::optional<TrackList> ReadGpxTracks(CTrack& receiving, const std::filesystem:
   const GpxRequest request{
       {kWgs84DatumName, receiving.settings.nameIsLabel, receiving.settings.usUnits},
       &receiving.settings};
-  GpxContent content;
+  XmlFileContent content;
   if (!CollectContent(path, request, content, cancel)) return std::nullopt;
-  if (!receiving.AssembleTracks(content.tracks, content.waypoints, cancel)) return std::nullopt;
-  return std::move(content.tracks);
+  return AssembleXmlContent(receiving, content, cancel);
 }
 
 bool ReadGpxWaypoints(CTrack& track, const std::filesystem::path& path, const CancelToken* cancel) {
   const GpxRequest request{{track.datum, track.settings.nameIsLabel, track.altitudesInFeet},
                            nullptr};
-  GpxContent content;
-  if (!CollectContent(path, request, content, cancel)) return false;
+  XmlFileContent content;
+  // An import has no way to say that the file was cut.
+  if (!CollectContent(path, request, content, cancel) || content.cutShort) return false;
   try {
     track.TakeMarkers(content.waypoints);
   } catch (...) {

@@ -27,10 +27,14 @@ class CancelToken;
 // Waypoints become markers (photos when their sym is exactly "photo") with the name and the
 // description exchanged for waypoints when the name is the label (CampWaypoints).
 //
-// nullopt, `receiving` untouched, when the file cannot be read, does not parse, is cut short
-// (its gpx element is never closed), or holds no track of two points or more; also when
-// memory runs out or `cancel` is set (when set during the preparation, `receiving` is
-// left part-filled, to be dropped).
+// A file cut short (its end lost) gives the points before the cut, and its last track
+// carries loadWarnings.truncated. Whatever XML allows around the gpx element (comments,
+// processing instructions, a document type declaration, whose entities are never expanded)
+// is passed over.
+//
+// nullopt, `receiving` untouched, when the file cannot be read, does not parse, or holds no
+// track of two points or more; also when memory runs out or `cancel` is set (when set
+// during the preparation, `receiving` is left part-filled, to be dropped).
 std::optional<TrackList> ReadGpxTracks(CTrack& receiving, const std::filesystem::path& path,
                                        const CancelToken* cancel = nullptr);
 

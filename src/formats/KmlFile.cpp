@@ -16,8 +16,8 @@
 #include "base/NumberText.h"
 #include "formats/TrackPieces.h"
 #include "formats/TrackWriting.h"
+#include "formats/XmlFileContent.h"
 #include "formats/xml/XmlEscape.h"
-#include "formats/xml/XmlFileEnd.h"
 #include "model/Geodesy.h"
 
 namespace tessaro {
@@ -25,9 +25,9 @@ namespace {
 
 // --- Reading ---
 
-constexpr std::string_view kKmlElement = "kml";
+constexpr std::string_view kCoordinateSpaces = " \n\t\r";
 
-bool IsCoordinateSpace(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
+bool IsCoordinateSpace(char c) { return kCoordinateSpaces.find(c) != std::string_view::npos; }
 
 // A number as written; 0 for none, and for infinity and not-a-number.
 double Number(std::string_view text) {
@@ -36,8 +36,9 @@ double Number(std::string_view text) {
 }
 
 struct Tuple {
-  double longitude = 0, latitude = 0;  // degrees
+  double longitude = 0, latitude = 0;  // degrees; NaN for a text that is no number
   double altitude = 0;                 // metres
+  bool hasAltitude = false;            // the tuple has a third number
 };
 
 // The "longitude,latitude[,altitude]" tuples of a coordinates text, separated by blanks,
@@ -51,12 +52,13 @@ class CoordinateTuples {
     SkipSpace();
     const size_t comma = rest_.find(',');
     if (rest_.empty() || comma == std::string_view::npos) return false;
-    t.longitude = Number(rest_.substr(0, comma));
+    t.longitude = ParseDoubleOrNaN(rest_.substr(0, comma));
     rest_.remove_prefix(comma + 1);
     SkipBlanks();
-    t.latitude = Number(Cut(TokenLength(true)));
+    t.latitude = ParseDoubleOrNaN(Cut(TokenLength(true)));
     t.altitude = 0;
-    if (!rest_.empty() && rest_.front() == ',') {
+    t.hasAltitude = !rest_.empty() && rest_.front() == ',';
+    if (t.hasAltitude) {
       rest_.remove_prefix(1);
       // Blanks may follow the comma, as in the "lon, lat, alt" of our own waypoints.
       SkipBlanks();
@@ -94,20 +96,30 @@ struct KmlRequest {
   std::int64_t fileTime;
 };
 
+// A coordinates text without the tuple that the file's end may have cut (after the last
+// blank, tab or line end), when the text ran up to that end (`fileEnd`: null when the file
+// was not cut).
+std::string_view WithoutCutTuple(std::string_view text, const char* fileEnd) {
+  if (fileEnd == nullptr || text.data() + text.size() != fileEnd) return text;
+  const size_t lastSpace = text.find_last_of(kCoordinateSpaces);
+  return lastSpace == std::string_view::npos ? std::string_view() : text.substr(0, lastSpace + 1);
+}
+
 // One track from the tuples of all the coordinates children; null when it has fewer than
 // two points or reading is cancelled.
 std::unique_ptr<CTrack> ReadLineString(const CElement& lineString, const KmlRequest& request,
-                                       CancelPoll& cancel) {
+                                       const char* fileEnd, CancelPoll& cancel) {
   auto track = std::make_unique<CTrack>(request.settings);
   track->BeginLoad(request.path, request.fileTime);
   for (const CElement child : lineString.ChildElements()) {
     if (child.Name() != "coordinates") continue;
-    CoordinateTuples tuples(CXXMLFile::GetElementText(child));
+    CoordinateTuples tuples(WithoutCutTuple(CXXMLFile::GetElementText(child), fileEnd));
     Tuple t;
     while (tuples.Next(t)) {
       if (cancel.Cancelled()) return nullptr;
       // Only running out of memory makes it fail, and then the whole load fails.
-      if (!track->AddPoint(t.latitude, t.longitude, t.altitude, kMissingValue, 0, 0, 0)) {
+      const double altitude = t.hasAltitude ? t.altitude : kMissingValue;
+      if (!track->AddPoint(t.latitude, t.longitude, altitude, kMissingValue, 0, 0, 0)) {
         throw std::bad_alloc();
       }
     }
@@ -122,13 +134,16 @@ struct PlacemarkTexts {
 };
 
 // A waypoint at the first tuple of the Point's first coordinates child, on WGS 84; null when
-// there is none.
+// there is none or its position is impossible.
 std::unique_ptr<CFotos> ReadPoint(const CElement& point, const PlacemarkTexts& texts,
-                                  const AnalysisSettings& settings) {
+                                  const AnalysisSettings& settings, const char* fileEnd) {
   const auto coordinates = point.FirstChildElement("coordinates");
   if (!coordinates) return nullptr;
   Tuple t;
-  if (!CoordinateTuples(CXXMLFile::GetElementText(*coordinates)).Next(t)) return nullptr;
+  if (!CoordinateTuples(WithoutCutTuple(CXXMLFile::GetElementText(*coordinates), fileEnd)).Next(t) ||
+      !IsPossiblePosition(t.latitude, t.longitude)) {
+    return nullptr;
+  }
   auto marker = std::make_unique<CFotos>();
   marker->latitude = t.latitude;
   marker->longitude = t.longitude;
@@ -143,11 +158,6 @@ std::unique_ptr<CFotos> ReadPoint(const CElement& point, const PlacemarkTexts& t
   return marker;
 }
 
-struct KmlContent {
-  TrackList tracks;
-  MarkerList waypoints;
-};
-
 // One element whose children are being walked, with the texts its Points take.
 struct Level {
   XmlChildElementIterator next, end;
@@ -155,8 +165,9 @@ struct Level {
 };
 
 // Walks the whole tree with a stack of its own, since a file may nest without limit.
-void CollectElements(const CElement& root, const KmlRequest& request, KmlContent& content,
-                     CancelPoll& cancel) {
+// `fileEnd`: where the text of a file cut short ends, else null.
+void CollectElements(const CElement& root, const KmlRequest& request, const char* fileEnd,
+                     XmlFileContent& content, CancelPoll& cancel) {
   std::vector<Level> levels;
   levels.push_back({root.ChildElements().begin(), root.ChildElements().end(), {}});
   while (!levels.empty() && !cancel.Cancelled()) {
@@ -172,9 +183,11 @@ void CollectElements(const CElement& root, const KmlRequest& request, KmlContent
     } else if (name == "description") {
       level.texts.description = CXXMLFile::GetElementText(element);
     } else if (name == "LineString") {
-      if (auto track = ReadLineString(element, request, cancel)) content.tracks.push_back(std::move(track));
+      if (auto track = ReadLineString(element, request, fileEnd, cancel)) {
+        content.tracks.push_back(std::move(track));
+      }
     } else if (name == "Point") {
-      if (auto marker = ReadPoint(element, level.texts, request.settings)) {
+      if (auto marker = ReadPoint(element, level.texts, request.settings, fileEnd)) {
         content.waypoints.push_back(std::move(marker));
       }
     } else {
@@ -184,15 +197,18 @@ void CollectElements(const CElement& root, const KmlRequest& request, KmlContent
   }
 }
 
-// The XML tree is released on return, before the tracks are prepared. False also when
-// memory runs out or `cancel` is set.
-bool CollectContent(const KmlRequest& request, KmlContent& content, const CancelToken* cancel) {
+// The XML tree is released on return, before the tracks are prepared. A file cut short gives
+// what came before the cut. False also when memory runs out or `cancel` is set.
+bool CollectContent(const KmlRequest& request, XmlFileContent& content, const CancelToken* cancel) {
   try {
-    if (!EndsWithEndTag(request.path, kKmlElement)) return false;
     CXXMLFile file(request.path);
-    if (!file.Parse(cancel)) return false;
+    const XmlParseResult result = file.Parse(cancel);
+    if (!result.succeeded && !result.truncated) return false;
+    content.cutShort = result.truncated;
+    const std::string_view text = file.Text();
+    const char* const fileEnd = result.truncated ? text.data() + text.size() : nullptr;
     CancelPoll poll(cancel);
-    CollectElements(file.Root(), request, content, poll);
+    CollectElements(file.Root(), request, fileEnd, content, poll);
     return !poll.Cancelled();
   } catch (...) {
     return false;
@@ -205,7 +221,7 @@ constexpr std::string_view kCrLf = "\r\n";
 // The first line ends with a line feed alone.
 constexpr std::string_view kHeader =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n"
+    "<kml xmlns=\"http://earth.google.com/kml/2.0\">\n"
     "<Document>\r\n";
 constexpr std::string_view kFooter = "</Document>\r\n</kml>\r\n";
 constexpr std::string_view kLineStart =
@@ -302,10 +318,9 @@ void AppendMarker(std::string& out, const CTrack& track, const CFotos& marker) {
 std::optional<TrackList> ReadKmlTracks(CTrack& receiving, const std::filesystem::path& path,
                                        const CancelToken* cancel) {
   const KmlRequest request{receiving.settings, path, FileModificationTime(path)};
-  KmlContent content;
+  XmlFileContent content;
   if (!CollectContent(request, content, cancel)) return std::nullopt;
-  if (!receiving.AssembleTracks(content.tracks, content.waypoints, cancel)) return std::nullopt;
-  return std::move(content.tracks);
+  return AssembleXmlContent(receiving, content, cancel);
 }
 
 bool WriteKmlFile(const CTrack& track, const std::filesystem::path& path, int pointsPerPiece,

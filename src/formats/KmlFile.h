@@ -19,16 +19,20 @@ class CancelToken;
 // AssembleTracks), each prepared and measured with the waypoints placed on it; the caller
 // owns them.
 //
-// Values: latitude and longitude in degrees and altitude in metres, as written (a missing
-// altitude is 0); no times and no sensor values. Names are matched exactly. A Point gets the
+// Values: latitude and longitude in degrees and altitude in metres, as written (a track point
+// without one takes those around it, see Prepare; a Point's is 0); no times and no sensor
+// values. Names are matched exactly. A Point gets the
 // name and description of the latest name and description elements before it among its
 // siblings, exchanged when the name is the label (CampWaypoints); a Point without
 // coordinates makes no waypoint.
 //
-// nullopt, `receiving` untouched, when the file cannot be read, does not parse, is cut short
-// (its kml element is never closed), or holds no track of two points or more; also when
-// memory runs out or `cancel` is set (when set during the preparation, `receiving` is
-// left part-filled, to be dropped).
+// A file cut short (its end lost) gives the tracks and waypoints before the cut, and its last
+// track carries loadWarnings.truncated. Comments, processing instructions and a document
+// type declaration (whose entities are never expanded) are passed over wherever they stand.
+//
+// nullopt, `receiving` untouched, when the file cannot be read, does not parse, or holds no
+// track of two points or more; also when memory runs out or `cancel` is set (when set
+// during the preparation, `receiving` is left part-filled, to be dropped).
 std::optional<TrackList> ReadKmlTracks(CTrack& receiving, const std::filesystem::path& path,
                                        const CancelToken* cancel = nullptr);
 

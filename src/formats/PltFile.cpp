@@ -12,6 +12,7 @@
 #include "formats/TrackPieces.h"
 #include "formats/TrackWriting.h"
 #include "model/CTrack.h"
+#include "model/Geodesy.h"
 #include "model/Statistics.h"
 
 namespace tessaro {
@@ -60,9 +61,9 @@ struct PointFields {
 bool ParsePointLine(std::string_view line, PointFields& p) {
   std::string_view field;
   NextField(line, field);
-  p.lat = ParseDouble(field);
+  p.lat = ParseDoubleOrNaN(field);
   if (!NextField(line, field)) return false;
-  p.lon = ParseDouble(field);
+  p.lon = ParseDoubleOrNaN(field);
   NextField(line, field);  // segment code
   std::string_view altitude, time;
   if (NextField(line, altitude)) NextField(line, time);
@@ -72,12 +73,17 @@ bool ParsePointLine(std::string_view line, PointFields& p) {
 }
 
 bool ReadHeader(CStdioFileEx& file, CTrack& track, long long& declaredPoints) {
-  std::string line;
-  if (!file.ReadString(line) || line.find(kPltSignature) == std::string::npos) return false;
+  std::string title, datum, altitude, reserved, line;
+  if (!file.ReadString(title) || !file.ReadString(datum) || !file.ReadString(altitude) ||
+      !file.ReadString(reserved) || !file.ReadString(line)) {
+    return false;
+  }
+  if (title.find(kPltSignature) == std::string::npos && !HasPltLayout(altitude, reserved)) {
+    return false;
+  }
   track.Clear();
-  if (!file.ReadString(line)) return false;
-  track.datum = line;
-  if (!file.ReadString(line) || !file.ReadString(line) || !file.ReadString(line)) return false;
+  track.loadWarnings = LoadWarnings{};
+  track.datum = datum;
   track.name = TrackNameOfLine5(line);
   if (!file.ReadString(line)) return false;
   declaredPoints = ParseInt(line);
@@ -95,6 +101,10 @@ bool ReadPoints(CStdioFileEx& file, CTrack& track, long long capacity, CancelPol
     if (cancel.Cancelled()) return false;
     if (line.find(',') == std::string::npos) continue;
     if (!ParsePointLine(line, p)) return false;
+    if (!IsPossiblePosition(p.lat, p.lon)) {
+      ++track.loadWarnings.droppedPositions;
+      continue;
+    }
     pts.latitude.push_back(p.lat);
     pts.longitude.push_back(p.lon);
     pts.altitudeFeet.push_back(p.altitudeFeet);
@@ -149,6 +159,10 @@ bool WritePiece(const CTrack& track, const std::filesystem::path& path, size_t b
 
 }  // namespace
 
+bool HasPltLayout(std::string_view thirdLine, std::string_view fourthLine) {
+  return thirdLine.starts_with(kAltitudeLine) && fourthLine.starts_with(kReservedLine);
+}
+
 bool ReadPltFile(CTrack& track, const std::filesystem::path& path, const CancelToken* cancel) {
   track.path = path;
   CStdioFileEx file;
@@ -158,8 +172,10 @@ bool ReadPltFile(CTrack& track, const std::filesystem::path& path, const CancelT
     track.altitudesInFeet = false;
     long long declared = 0;
     const long long capacity = file.GetLength() / kMinPointLineBytes;
-    const bool read = ReadHeader(file, track, declared) &&
-                      ReadPoints(file, track, std::clamp(declared, 0LL, capacity), CancelPoll(cancel));
+    bool read = ReadHeader(file, track, declared) &&
+                ReadPoints(file, track, std::clamp(declared, 0LL, capacity), CancelPoll(cancel));
+    // Lines that stop early are not the whole track.
+    if (file.ReportReadFailure()) read = false;
     file.Close();
     if (read && track.PreparePlt(cancel) && ComputeStatistics(track, cancel)) return true;
   } catch (...) {

@@ -17,8 +17,8 @@
 #include "base/NumberText.h"
 #include "formats/TrackPieces.h"
 #include "formats/TrackWriting.h"
+#include "formats/XmlFileContent.h"
 #include "formats/xml/XmlEscape.h"
-#include "formats/xml/XmlFileEnd.h"
 #include "formats/xml/XmlStream.h"
 #include "formats/xml/XmlSyntax.h"
 #include "model/Geodesy.h"
@@ -27,8 +27,6 @@ namespace tessaro {
 namespace {
 
 // --- Reading ---
-
-constexpr std::string_view kTcxElement = "TrainingCenterDatabase";
 
 // A number as written (leading blanks skipped, up to the first character that belongs to no
 // number, 0 when there is none); `fallback` for a text that says infinity or not-a-number.
@@ -47,8 +45,9 @@ struct PointValues {
 void ReadPosition(const CElement& position, PointValues& p) {
   for (const CElement child : position.ChildElements()) {
     const std::string_view name = child.LocalName();
-    if (name == "LatitudeDegrees") p.latitude = Number(child, 0);
-    if (name == "LongitudeDegrees") p.longitude = Number(child, 0);
+    const std::string_view text = CXXMLFile::GetElementText(child);
+    if (name == "LatitudeDegrees") p.latitude = ParseDoubleOrNaN(text);
+    if (name == "LongitudeDegrees") p.longitude = ParseDoubleOrNaN(text);
   }
 }
 
@@ -75,7 +74,8 @@ PointValues ReadTrackpoint(const CElement& trackpoint) {
 }
 
 // Builds the tracks as the file streams past: every Track element that is not inside another
-// one is a track, and its Trackpoint children are claimed one at a time.
+// one is a track, and its Trackpoint children are claimed one at a time. A Trackpoint cut
+// short by the file's end is left out.
 class TrackCollector final : public XmlStreamHandler {
  public:
   TrackCollector(const AnalysisSettings& settings, const std::filesystem::path& path)
@@ -85,16 +85,22 @@ class TrackCollector final : public XmlStreamHandler {
     tracks_.clear();
     track_.reset();
     trackDepth_ = 0;
+    cut_ = false;
   }
 
   // The Trackpoint children of a Track that lies in no other Track.
-  bool Claims(std::span<const std::string_view> ancestors, std::string_view name) const override {
-    if (ancestors.empty() || XmlLocalName(name) != "Trackpoint") return false;
-    const auto tracks = std::count_if(ancestors.begin(), ancestors.end(), [](std::string_view a) {
-      return XmlLocalName(a) == "Track";
-    });
-    return tracks == 1 && XmlLocalName(ancestors.back()) == "Track";
+  bool Claims(std::span<const std::string_view> ancestors, XmlPathNote parentNote,
+              std::string_view name) const override {
+    return parentNote == kInOneTrack && XmlLocalName(name) == "Trackpoint" &&
+           XmlLocalName(ancestors.back()) == "Track";
   }
+
+  // How many Track elements an element lies in, itself included; more than one are alike.
+  XmlPathNote Note(XmlPathNote parentNote, std::string_view name) const override {
+    return std::min(parentNote + (XmlLocalName(name) == "Track" ? 1 : 0), kInNestedTracks);
+  }
+
+  void CutShort() override { cut_ = true; }
 
   void StartElement(std::string_view name, size_t depth) override {
     if (track_ != nullptr || XmlLocalName(name) != "Track") return;
@@ -111,6 +117,7 @@ class TrackCollector final : public XmlStreamHandler {
   }
 
   void TakeElement(const CElement& trackpoint) override {
+    if (cut_) return;
     const PointValues p = ReadTrackpoint(trackpoint);
     // Points without a position carry only time and sensor values.
     if (track_ == nullptr || (p.latitude == 0 && p.longitude == 0)) return;
@@ -123,23 +130,28 @@ class TrackCollector final : public XmlStreamHandler {
   TrackList& Tracks() { return tracks_; }
 
  private:
+  static constexpr XmlPathNote kInOneTrack = 1, kInNestedTracks = 2;
+
   const AnalysisSettings& settings_;
   const std::filesystem::path& path_;
   const std::int64_t fileTime_;
   TrackList tracks_;
   std::unique_ptr<CTrack> track_;  // the Track element being read
   size_t trackDepth_ = 0;
+  bool cut_ = false;  // the file's end was lost: what comes now is incomplete
 };
 
-// The Track elements wherever they are. False also when memory runs out or `cancel` is set.
+// The Track elements wherever they are; a file cut short gives what came before the cut.
+// False also when memory runs out or `cancel` is set.
 bool CollectTracks(const std::filesystem::path& path, const AnalysisSettings& settings,
-                   TrackList& tracks, const CancelToken* cancel) {
+                   XmlFileContent& content, const CancelToken* cancel) {
   try {
-    if (!EndsWithEndTag(path, kTcxElement)) return false;
     TrackCollector collector(settings, path);
     std::vector<std::string> messages;
-    if (!StreamXmlFile(path, collector, messages, {}, cancel)) return false;
-    tracks = std::move(collector.Tracks());
+    const XmlParseResult result = StreamXmlFile(path, collector, messages, {}, cancel);
+    if (!result.succeeded && !result.truncated) return false;
+    content.tracks = std::move(collector.Tracks());
+    content.cutShort = result.truncated;
     return true;
   } catch (...) {
     return false;
@@ -321,11 +333,9 @@ bool AppendTrack(ChunkedText& out, const CTrack& track, int pointsPerPiece) {
 
 std::optional<TrackList> ReadTcxTracks(CTrack& receiving, const std::filesystem::path& path,
                                        const CancelToken* cancel) {
-  TrackList tracks;
-  if (!CollectTracks(path, receiving.settings, tracks, cancel)) return std::nullopt;
-  MarkerList noWaypoints;
-  if (!receiving.AssembleTracks(tracks, noWaypoints, cancel)) return std::nullopt;
-  return tracks;
+  XmlFileContent content;
+  if (!CollectTracks(path, receiving.settings, content, cancel)) return std::nullopt;
+  return AssembleXmlContent(receiving, content, cancel);
 }
 
 bool WriteTcxFile(const CTrack& track, const std::filesystem::path& path, int pointsPerPiece,

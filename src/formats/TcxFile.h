@@ -25,10 +25,13 @@ class CancelToken;
 // their name after any namespace prefix. A Trackpoint at latitude and longitude 0 (one
 // without Position) is skipped.
 //
-// nullopt, `receiving` untouched, when the file cannot be read, does not parse, is cut short
-// (its TrainingCenterDatabase element is never closed), or holds no track of two points or
-// more; also when memory runs out or `cancel` is set (when set during the preparation, `receiving` is
-// left part-filled, to be dropped).
+// A file cut short (its end lost) gives the points before the cut, and its last track
+// carries loadWarnings.truncated. Comments, processing instructions and a document type
+// declaration (whose entities are never expanded) are passed over wherever they stand.
+//
+// nullopt, `receiving` untouched, when the file cannot be read, does not parse, or holds no
+// track of two points or more; also when memory runs out or `cancel` is set (when set
+// during the preparation, `receiving` is left part-filled, to be dropped).
 std::optional<TrackList> ReadTcxTracks(CTrack& receiving, const std::filesystem::path& path,
                                        const CancelToken* cancel = nullptr);
 

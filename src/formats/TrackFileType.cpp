@@ -1,15 +1,18 @@
 #include "formats/TrackFileType.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "base/CancelPoll.h"
+#include "base/CancelToken.h"
+#include "base/CodePage.h"
 #include "formats/CStdioFileEx.h"
+#include "formats/PltFile.h"
 #include "formats/xml/XmlBlock16.h"
 
 namespace tessaro {
@@ -20,7 +23,9 @@ constexpr std::string_view kGpxTag = "<gpx";
 constexpr std::string_view kKmlTag = "<kml";
 constexpr std::string_view kTcxTag = "<TrainingCenterDatabase";
 constexpr std::string_view kTrkLineLetters = "GDMT";
-constexpr size_t kScanBlockBytes = 1 << 20;
+constexpr size_t kScanBlockBytes = 1 << 20;  // even: a UTF-16 file is read in whole units
+// A tag that begins in one block ends in the next within this many bytes.
+constexpr size_t kCarriedBytes = kTcxTag.size() - 1;
 
 // Which of the XML root tags occur anywhere in the file.
 struct TagsFound {
@@ -53,33 +58,41 @@ void FindTags(std::string_view text, TagsFound& found) {
   }
 }
 
-// The tags are ASCII, so in any file but a UTF-16 one they can be sought in the raw bytes,
-// which is many times faster than decoding every line of a large file.
-TagsFound ScanBytes(const std::filesystem::path& path, const CancelToken* cancel) {
-  TagsFound found;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return found;
-  std::vector<char> buffer(kScanBlockBytes + kTcxTag.size());
-  size_t carried = 0;
-  while (!found.gpx && (cancel == nullptr || !cancel->Cancelled())) {
-    const size_t got = std::fread(buffer.data() + carried, 1, kScanBlockBytes, f);
-    if (got == 0) break;
-    const size_t length = carried + got;
-    FindTags(std::string_view(buffer.data(), length), found);
-    carried = std::min(length, kTcxTag.size() - 1);
-    std::memmove(buffer.data(), buffer.data() + length - carried, carried);
-  }
-  std::fclose(f);
-  return found;
+// The tags in `block`, and those that begin in the last bytes of the block before, which
+// `carried` holds and then receives this block's last bytes.
+void FindTagsAcross(std::string& carried, std::string_view block, TagsFound& found) {
+  carried.append(block.substr(0, kCarriedBytes));
+  FindTags(carried, found);
+  FindTags(block, found);
+  carried.assign(block.substr(block.size() - std::min(block.size(), kCarriedBytes)));
 }
 
-TagsFound ScanLines(CStdioFileEx& file, const std::string& first, const std::string& second,
-                    CancelPoll cancel) {
+// The lines read before the scan: enough for the PLT and CompeGPS headers.
+using HeadLines = std::array<std::string, 4>;
+
+// The tags are ASCII, so they can be sought in the raw bytes (a UTF-16 file's decoded a
+// block at a time): many times faster than decoding every line of a large file, and no
+// line, however long, is held. Nothing, reported, when the file cannot be read to its end;
+// nothing, unreported, once `cancel` is set.
+std::optional<TagsFound> ScanForTags(const std::filesystem::path& path, const CancelToken* cancel) {
   TagsFound found;
-  FindTags(first, found);
-  FindTags(second, found);
-  std::string line;
-  while (!found.gpx && !cancel.Cancelled() && file.ReadString(line)) FindTags(line, found);
+  CStdioFileEx file;
+  if (!file.Open(path, CStdioFileEx::modeRead)) return found;
+  std::vector<char> block(kScanBlockBytes);
+  std::string carried, decoded;
+  while (!found.gpx) {
+    if (IsCancelled(cancel)) return std::nullopt;
+    const size_t got = file.Read(block.data(), block.size());
+    if (got == 0) break;
+    std::string_view bytes(block.data(), got);
+    if (file.IsUnicode()) {
+      decoded.clear();
+      AppendUtf16AsUtf8(bytes, ByteOrder::kLittleEndian, decoded);
+      bytes = decoded;
+    }
+    FindTagsAcross(carried, bytes, found);
+  }
+  if (file.ReportReadFailure()) return std::nullopt;
   return found;
 }
 
@@ -87,20 +100,29 @@ bool StartsWithTrkLetter(const std::string& line) {
   return !line.empty() && kTrkLineLetters.find(line[0]) != std::string_view::npos;
 }
 
-TrackFileType Detect(CStdioFileEx& file, const std::filesystem::path& path, const CancelToken* cancel) {
-  std::string first, second;
-  if (!file.ReadString(first)) return TrackFileType::kUnknown;
-  if (first.find(kPltHeader) != std::string::npos) return TrackFileType::kPlt;
-  const bool hasSecond = file.ReadString(second);
-  const TagsFound tags =
-      file.IsUnicode() ? ScanLines(file, first, second, CancelPoll(cancel)) : ScanBytes(path, cancel);
-  if (cancel != nullptr && cancel->Cancelled()) return TrackFileType::kUnknown;
-  if (tags.gpx) return TrackFileType::kGpx;
-  if (StartsWithTrkLetter(first) || (hasSecond && StartsWithTrkLetter(second))) {
-    return TrackFileType::kTrk;
+// Nothing, reported, when the file cannot be read; nothing, unreported, once `cancel` is
+// set. A line too long to be read belongs to no line-based format, but an XML file may have
+// one: it is reported only when nothing else is recognised.
+std::optional<TrackFileType> Detect(CStdioFileEx& file, const std::filesystem::path& path,
+                                    const CancelToken* cancel) {
+  HeadLines head;
+  for (std::string& line : head) {
+    if (!file.ReadString(line)) break;
   }
-  if (tags.kml) return TrackFileType::kKml;
-  if (tags.tcx) return TrackFileType::kTcx;
+  if (file.Failure() == CStdioFileEx::ReadFailure::kReadError) {
+    file.ReportReadFailure();
+    return std::nullopt;
+  }
+  if (head[0].find(kPltHeader) != std::string::npos || HasPltLayout(head[2], head[3])) {
+    return TrackFileType::kPlt;
+  }
+  const std::optional<TagsFound> tags = ScanForTags(path, cancel);
+  if (!tags) return std::nullopt;
+  if (tags->gpx) return TrackFileType::kGpx;
+  if (StartsWithTrkLetter(head[0]) || StartsWithTrkLetter(head[1])) return TrackFileType::kTrk;
+  if (tags->kml) return TrackFileType::kKml;
+  if (tags->tcx) return TrackFileType::kTcx;
+  file.ReportReadFailure();
   return TrackFileType::kUnknown;
 }
 
@@ -130,19 +152,28 @@ std::string_view ExtensionOf(TrackFileType type) {
   return {};
 }
 
-TrackFileCheck CheckTrackFileType(const std::filesystem::path& path, const CancelToken* cancel) {
+TrackFileCheck DetectTrackFileType(const std::filesystem::path& path, const CancelToken* cancel) {
   CStdioFileEx file;
   if (!file.Open(path, CStdioFileEx::modeRead | CStdioFileEx::shareDenyWrite)) return {};
-  const TrackFileType type = Detect(file, path, cancel);
+  const std::optional<TrackFileType> detected = Detect(file, path, cancel);
   file.Close();
-  TrackFileCheck result{path, type};
-  if (type == TrackFileType::kUnknown) return result;
+  if (!detected) return {};
+  return {path, *detected};
+}
+
+std::filesystem::path CorrectExtension(const std::filesystem::path& path, TrackFileType type) {
+  if (type == TrackFileType::kUnknown) return path;
   const std::string extension = path.has_extension() ? path.extension().string().substr(1) : "";
-  if (LowerCase(extension) == ExtensionOf(type)) return result;
+  if (LowerCase(extension) == ExtensionOf(type)) return path;
   std::filesystem::path corrected = path;
   corrected.replace_extension(ExtensionOf(type));
-  if (RenameWithoutReplacing(path, corrected)) result.path = corrected;
-  return result;
+  return RenameWithoutReplacing(path, corrected) ? corrected : path;
+}
+
+TrackFileCheck CheckTrackFileType(const std::filesystem::path& path) {
+  TrackFileCheck check = DetectTrackFileType(path);
+  if (!check.path.empty()) check.path = CorrectExtension(check.path, check.type);
+  return check;
 }
 
 }  // namespace tessaro

@@ -21,9 +21,14 @@ struct LoadOptions {
 };
 
 // Loads the file into `track`, its format detected from the content; false (track empty) on
-// any failure. Reports nothing: the caller tells the user, and reads `track.loadWarnings` for
-// what the load mended. `detected`, when given, receives the format the content was
-// recognised as.
+// any failure. Reports only what the caller cannot know: a read error, a line too long to be
+// read, memory running out (that file fails, the process goes on). Otherwise the caller
+// tells the user, and reads `track.loadWarnings` (reset at the start) for what the load
+// mended; in every format a point at an impossible position is left out and counted there.
+// The file is read where it is, whatever its extension says; only with
+// `options.renameMisnamed` is a wrong extension corrected on disk, and then only after the
+// file has loaded (`track.path` tells where it went). `detected`, when given, receives the
+// format the content was recognised as.
 bool LoadTrack(CTrack& track, const std::filesystem::path& path,
                TrackFileType* detected = nullptr, const LoadOptions& options = {});
 

@@ -91,8 +91,10 @@ double Reading(std::string_view token) { return std::max(Number(token), 0.0); }
 
 // "41.5000000000ºN": the number before the degree sign, negative in the hemisphere named
 // by `negative` as the token's last character.
+// NaN when the token holds no finite number, so that the point is dropped rather than put
+// at 0.
 double Coordinate(std::string_view token, char negative) {
-  const double value = Number(token);
+  const double value = ParseDoubleOrNaN(token);
   return !token.empty() && token.back() == negative ? -value : value;
 }
 
@@ -284,7 +286,11 @@ struct WaypointDatums {
 };
 
 LatLon GeographicOf(const Position& at, int ellipsoid) {
-  if (!at.utm) return {at.latitudeOrEasting, at.longitudeOrNorthing};
+  if (!at.utm) {
+    // A waypoint has no point to drop: one without a usable position goes to 0, 0.
+    const LatLon written{at.latitudeOrEasting, at.longitudeOrNorthing};
+    return IsPossiblePosition(written.lat, written.lon) ? written : LatLon{0, 0};
+  }
   const auto g = UtmToLatLon(ellipsoid, at.longitudeOrNorthing, at.latitudeOrEasting, at.zone);
   return g ? *g : LatLon{0, 0};
 }
@@ -322,10 +328,11 @@ std::unique_ptr<CFotos> ParseWaypoint(std::string_view line, const CTrack& track
 bool ReadTrkFile(CTrack& track, const std::filesystem::path& path, const CancelToken* cancel) {
   try {
     CStdioFileEx file;
-    if (file.Open(path, CStdioFileEx::modeRead) && ReadTrack(file, track, path, cancel)) {
-      file.Close();
-      if (track.Prepare(cancel) && ComputeStatistics(track, cancel)) return true;
-    }
+    bool read = file.Open(path, CStdioFileEx::modeRead) && ReadTrack(file, track, path, cancel);
+    // Lines that stop early are not the whole track.
+    if (file.ReportReadFailure()) read = false;
+    file.Close();
+    if (read && track.Prepare(cancel) && ComputeStatistics(track, cancel)) return true;
   } catch (...) {
     // Out of memory, or worse: the load fails like any other.
   }
@@ -365,6 +372,8 @@ bool ReadCompeGpsWaypointFile(CTrack& track, const std::filesystem::path& path,
       if (poll.Cancelled()) return false;
       if (IsWaypointLine(line)) waypoints.push_back(ParseWaypoint(line, track, datums));
     }
+    // Lines that stop early are not all the waypoints: none is added.
+    if (file.ReportReadFailure()) return false;
     track.TakeMarkers(waypoints);
   } catch (...) {
     // Out of memory, or worse: nothing is added.

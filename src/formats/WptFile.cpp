@@ -114,7 +114,9 @@ void AppendWaypointLine(std::string& out, const CFotos& m, int number, bool alti
   out += kCrLf;
 }
 
-enum class WaypointRead { Read, CannotOpen, UnknownType };
+// FailureTold: reading stopped early (a read error, a line too long), which the file has
+// already reported.
+enum class WaypointRead { Read, CannotOpen, UnknownType, FailureTold };
 
 // The waypoints of an OziExplorer file whose first line has been read; added to the
 // track's markers only once all are read.
@@ -132,6 +134,8 @@ WaypointRead ReadOziWaypoints(CStdioFileEx& file, CTrack& track, CancelPoll canc
     if (line.find_first_not_of(" \t") == std::string::npos) continue;
     waypoints.push_back(ParseWaypoint(line, track, fileDatum, ellipsoid));
   }
+  // Lines that stop early are not all the waypoints: none is added.
+  if (file.ReportReadFailure()) return WaypointRead::FailureTold;
   track.TakeMarkers(waypoints);
   track.PlaceMarkers(track.MarkerLimit());
   return WaypointRead::Read;
@@ -144,7 +148,9 @@ WaypointRead ReadWaypoints(CTrack& track, const std::filesystem::path& path, con
   CStdioFileEx file;
   if (!file.Open(path, CStdioFileEx::modeRead)) return WaypointRead::CannotOpen;
   std::string line;
-  if (file.ReadString(line) && line.find(kWptSignature) != std::string::npos) {
+  const bool hasFirstLine = file.ReadString(line);
+  if (file.ReportReadFailure()) return WaypointRead::FailureTold;
+  if (hasFirstLine && line.find(kWptSignature) != std::string::npos) {
     return ReadOziWaypoints(file, track, CancelPoll(cancel));
   }
   if (line.empty() || kCompeGpsHeaderLetters.find(line.front()) == std::string_view::npos) {
@@ -164,7 +170,7 @@ bool ReadWaypointFile(CTrack& track, const std::filesystem::path& path, const Ca
     // Out of memory, or worse: the file cannot be read.
   }
   // A cancelled read is no failure to tell the user of.
-  if (outcome != WaypointRead::Read && cancel != nullptr && cancel->Cancelled()) return false;
+  if (outcome != WaypointRead::Read && IsCancelled(cancel)) return false;
   switch (outcome) {
     case WaypointRead::Read:
       return true;
@@ -173,6 +179,8 @@ bool ReadWaypointFile(CTrack& track, const std::filesystem::path& path, const Ca
       break;
     case WaypointRead::UnknownType:
       ReportMessage(kUnknownTypeMessage);
+      break;
+    case WaypointRead::FailureTold:
       break;
   }
   return false;

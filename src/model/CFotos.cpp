@@ -1,8 +1,15 @@
 #include "model/CFotos.h"
 
+#include <atomic>
 #include <ctime>
 
 namespace tessaro {
+
+std::uint64_t CFotos::NextSerial() {
+  // Markers are made by readers on worker threads too.
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 CFotos::CFotos() : time(static_cast<std::int64_t>(std::time(nullptr))) {}
 
@@ -21,6 +28,7 @@ CFotos::CFotos(const CFotos& s)
       name(s.name),
       zone(s.zone),
       isWaypoint(s.isWaypoint),
-      placedCopyMade(s.placedCopyMade) {}
+      placedCopyMade(s.placedCopyMade),
+      isExtreme(s.isExtreme) {}
 
 }  // namespace tessaro

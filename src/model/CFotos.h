@@ -20,6 +20,10 @@ class CFotos {
 
   bool IsPlaced() const { return distance > 0; }
 
+  // Names this marker for the life of the process and never another one, not even one
+  // later made at the same address; a copy is another marker with its own serial.
+  const std::uint64_t serial = NextSerial();
+
   int copyCount = 0;
   std::int64_t time = 0;        // seconds since 1970-01-01 UTC
   double easting = 0;           // metres, in `zone`
@@ -36,7 +40,11 @@ class CFotos {
   bool isWaypoint = true;
   double pointTime = 0;         // days, time of the point it was placed at
   bool placedCopyMade = false;  // a placed copy of this marker exists
+  bool isExtreme = false;       // added by the view at an extreme value, read from no file
   LabelBox labelBox;
+
+ private:
+  static std::uint64_t NextSerial();
 };
 
 }  // namespace tessaro

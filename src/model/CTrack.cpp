@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <new>
+#include <optional>
+#include <utility>
 
 #include "base/CancelPoll.h"
 #include "model/Geodesy.h"
+#include "model/MissingAltitudes.h"
 #include "model/Statistics.h"
 #include "model/TimeRepair.h"
 #include "model/UserMessages.h"
@@ -28,6 +32,8 @@ constexpr SensorRange kTemperatureRange{-100, 100};
 constexpr SensorRange kPulseRange{0, 300};
 
 double StoredOrZero(double value) { return value == kMissingValue ? 0.0 : value; }
+
+double StoredAltitude(double value) { return value == kMissingValue ? kUnknownAltitude : value; }
 
 // A zero reading repeats the last real one (sensors drop out for a moment); the summary
 // covers the real readings only. A series without any is released.
@@ -58,15 +64,24 @@ int ResolveEllipsoid(const std::string& datum) {
   return DatumEllipsoid(datum);
 }
 
-// Reserves room for `extra` more values, so that the appends after it cannot fail half way.
-template <typename T>
-void ReserveMore(std::vector<T>& v, size_t extra) {
-  v.reserve(v.size() + extra);
-}
-
 template <typename T>
 void AppendAll(std::vector<T>& to, const std::vector<T>& from) {
   to.insert(to.end(), from.begin(), from.end());
+}
+
+// Appends the `theirs` values of `from` to the `mine` values of `to` so that index i stays
+// point i: a side that lacks the series (no sensor, no projection yet) gives 0s, which the
+// preparation reads as no reading or recomputes. Stays empty when neither side has it.
+// Cannot fail once `to` has room for both.
+void AppendAligned(std::vector<double>& to, size_t mine, const std::vector<double>& from,
+                   size_t theirs) {
+  if (to.empty() && from.empty()) return;
+  to.resize(mine, 0.0);
+  if (from.size() == theirs) {
+    AppendAll(to, from);
+  } else {
+    to.resize(mine + theirs, 0.0);
+  }
 }
 
 }  // namespace
@@ -89,6 +104,10 @@ void CTrack::BeginLoad(const std::filesystem::path& filePath, std::int64_t modif
 
 bool CTrack::AddPoint(double lat, double lon, double alt, double time, double temp,
                       double pulse, double cad) {
+  if (!IsPossiblePosition(lat, lon)) {
+    ++loadWarnings.droppedPositions;
+    return true;
+  }
   try {
     const size_t i = points.latitude.size();
     // Sensor arrays come into being with their first reading, so tracks without them
@@ -103,7 +122,7 @@ bool CTrack::AddPoint(double lat, double lon, double alt, double time, double te
     addSensor(points.cadence, cad);
     points.latitude.push_back(lat);
     points.longitude.push_back(lon);
-    points.altitude.push_back(StoredOrZero(alt));
+    points.altitude.push_back(StoredAltitude(alt));
     points.time.push_back(StoredOrZero(time));
     points.zone.emplace_back();
     return true;
@@ -139,6 +158,7 @@ void CTrack::Clear() {
 bool CTrack::Prepare(const CancelToken* cancel) {
   const int ellipsoid = ResolveEllipsoid(datum);
   if (!ProjectPoints(ellipsoid, cancel)) return false;
+  FillAltitudeGaps(points.altitude, ellipsoid);
   const size_t n = points.altitude.size();
   int zeroAltitudes = 0;
   for (size_t i = 0; i < n; ++i) {
@@ -165,19 +185,20 @@ bool CTrack::PreparePlt(const CancelToken* cancel) {
   const size_t n = points.altitudeFeet.size();
   points.altitude.resize(n);
   points.zone.assign(n, UtmZone{});
-  if (!ProjectPoints(ResolveEllipsoid(datum), cancel)) return false;
-  int missing = 0;
+  const int ellipsoid = ResolveEllipsoid(datum);
+  if (!ProjectPoints(ellipsoid, cancel)) return false;
+  // In this format 0 is a real altitude (sea level); only the marker says "none".
+  for (double& feet : points.altitudeFeet) {
+    if (feet == kPltNoAltitude) feet = kUnknownAltitude;
+  }
+  const bool anyAltitude = FillAltitudeGaps(points.altitudeFeet, ellipsoid);
   for (size_t i = 0; i < n; ++i) {
-    double& feet = points.altitudeFeet[i];
-    if (feet == kPltNoAltitude) {
-      ++missing;
-      feet = 0;
-    }
+    const double feet = points.altitudeFeet[i];
     points.altitude[i] = settings.usUnits ? feet : feet / kFeetPerMetre;
   }
   altitudesInFeet = settings.usUnits;
   ComputeUtmBox();
-  if (n > 0 && missing == static_cast<int>(n)) noAltitude = true;
+  if (n > 0 && !anyAltitude) noAltitude = true;
   CheckTimes();
   return true;
 }
@@ -206,6 +227,11 @@ bool CTrack::ProjectPoints(int ellipsoid, const CancelToken* cancel) {
   return true;
 }
 
+bool CTrack::FillAltitudeGaps(std::vector<double>& altitude, int ellipsoid) const {
+  if (std::none_of(altitude.begin(), altitude.end(), IsUnknownAltitude)) return !altitude.empty();
+  return FillMissingAltitudes(altitude, PlanarDistanceAlong(points, ellipsoid));
+}
+
 void CTrack::ComputeUtmBox() {
   const size_t n = points.easting.size();
   if (n == 0) return;
@@ -227,19 +253,16 @@ void CTrack::ComputeUtmBox() {
 
 void CTrack::CheckTimes() {
   std::vector<double>& t = points.time;
-  bool invalid = false;
-  bool backwards = false;
-  for (size_t i = 0; i < t.size(); ++i) {
-    if (t[i] == 0 || !std::isfinite(t[i])) invalid = true;
-    if (i > 0 && t[i] < t[i - 1]) backwards = true;
-  }
-  if (invalid) {
+  const std::optional<int> replaced = ReplaceUnusableTimes(t);
+  if (!replaced) {
     std::fill(t.begin(), t.end(), 0.0);
     noTime = true;
-  } else if (backwards) {
-    RepairBackwardTimeSteps(t);
-    noTime = false;
+    return;
   }
+  loadWarnings.repairedTimes += *replaced;
+  const bool backwards = std::adjacent_find(t.begin(), t.end(), std::greater<>()) != t.end();
+  if (backwards) RepairBackwardTimeSteps(t);
+  if (backwards || *replaced > 0) noTime = false;
 }
 
 void CTrack::CopyFrom(const CTrack& source) {
@@ -269,6 +292,7 @@ void CTrack::CopyDescription(const CTrack& source) {
   stats = source.stats;
   firstZone = source.firstZone;
   utmBox = source.utmBox;
+  loadWarnings = source.loadWarnings;
 }
 
 void CTrack::AddMarkers(const MarkerList& list) {
@@ -339,59 +363,54 @@ bool CTrack::AppendPoints(const CTrack& other) {
   if (mine == 0 || theirs == 0) return false;
   TrackPoints& p = points;
   const TrackPoints& o = other.points;
-  std::vector<std::vector<double>*> sensors;
-  for (auto* s : {&p.temperature, &p.heartRate, &p.cadence}) {
-    if (!s->empty()) sensors.push_back(s);
-  }
+  const std::pair<std::vector<double>*, const std::vector<double>*> series[] = {
+      {&p.latitude, &o.latitude},       {&p.longitude, &o.longitude},
+      {&p.altitude, &o.altitude},       {&p.time, &o.time},
+      {&p.easting, &o.easting},         {&p.northing, &o.northing},
+      {&p.temperature, &o.temperature}, {&p.heartRate, &o.heartRate},
+      {&p.cadence, &o.cadence}};
   try {
-    for (auto* a : {&p.latitude, &p.longitude, &p.altitude, &p.time, &p.easting, &p.northing}) {
-      ReserveMore(*a, theirs);
+    for (const auto& [to, from] : series) {
+      if (!to->empty() || !from->empty()) to->reserve(mine + theirs);
     }
-    for (auto* s : sensors) ReserveMore(*s, theirs);
-    ReserveMore(p.zone, theirs);
+    p.zone.reserve(mine + theirs);
   } catch (const std::bad_alloc&) {
     return false;
   }
   p.altitudeFeet.clear();
   p.distance.clear();
-  AppendAll(p.latitude, o.latitude);
-  AppendAll(p.longitude, o.longitude);
-  // Both halves must be in the same unit before anything is derived from them.
-  const double altitudeFactor = altitudesInFeet == other.altitudesInFeet ? 1.0
-                                : altitudesInFeet                      ? kFeetPerMetre
-                                                                       : 1.0 / kFeetPerMetre;
-  for (double a : o.altitude) p.altitude.push_back(a * altitudeFactor);
-  AppendAll(p.time, o.time);
-  AppendAll(p.easting, o.easting);
-  AppendAll(p.northing, o.northing);
+  for (const auto& [to, from] : series) AppendAligned(*to, mine, *from, theirs);
   AppendAll(p.zone, o.zone);
-  const std::vector<double>* theirSensors[] = {&o.temperature, &o.heartRate, &o.cadence};
-  std::vector<double>* mySensors[] = {&p.temperature, &p.heartRate, &p.cadence};
-  for (int k = 0; k < 3; ++k) {
-    if (mySensors[k]->empty()) continue;
-    if (theirSensors[k]->size() == theirs) {
-      AppendAll(*mySensors[k], *theirSensors[k]);
-    } else {
-      mySensors[k]->resize(mine + theirs, 0.0);
-    }
-  }
+  MatchAppendedAltitudes(other, mine);
+  // Times on one side only would date half of the joined track.
+  noTime = noTime || other.noTime;
+  if (noTime) std::fill(p.time.begin(), p.time.end(), 0.0);
   if (datum != other.datum) {
-    const int ellipsoid = DatumEllipsoid(datum);
     for (size_t i = mine; i < mine + theirs; ++i) {
       const LatLon g = ConvertDatum(p.latitude[i], p.longitude[i], other.datum, datum);
-      const UtmPosition u = LatLonToUtm(ellipsoid, g.lat, g.lon);
       p.latitude[i] = g.lat;
       p.longitude[i] = g.lon;
-      p.easting[i] = u.easting;
-      p.northing[i] = u.northing;
-      p.zone[i] = u.zone;
+      // Projected again from the converted position by the preparation that follows.
+      p.zone[i] = UtmZone{};
     }
   }
-  noAltitude = noAltitude && other.noAltitude;
-  noTime = noTime && other.noTime;
   limitMarkerDistance = limitMarkerDistance || other.limitMarkerDistance;
   AddMarkers(other.markers);
   return true;
+}
+
+void CTrack::MatchAppendedAltitudes(const CTrack& other, size_t mine) {
+  std::vector<double>& altitude = points.altitude;
+  const auto appended = altitude.begin() + static_cast<std::ptrdiff_t>(mine);
+  // Both halves must be in the same unit before anything is derived from them.
+  const double factor = altitudesInFeet == other.altitudesInFeet ? 1.0
+                        : altitudesInFeet                      ? kFeetPerMetre
+                                                               : 1.0 / kFeetPerMetre;
+  std::for_each(appended, altitude.end(), [factor](double& a) { a *= factor; });
+  // The 0s of a half without altitudes are no sea level: they take the other half's.
+  if (other.noAltitude && !noAltitude) std::fill(appended, altitude.end(), kUnknownAltitude);
+  if (noAltitude && !other.noAltitude) std::fill(altitude.begin(), appended, kUnknownAltitude);
+  noAltitude = noAltitude && other.noAltitude;
 }
 
 void CTrack::NegateAltitudes() {

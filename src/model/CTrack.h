@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,8 @@ inline constexpr double kMilesPerKilometre = 0.621371192;
 // Index i of every array is point i; sensor arrays are empty when the track lacks them.
 struct TrackPoints {
   std::vector<double> latitude, longitude;   // degrees, on the track's datum
-  std::vector<double> altitude;              // metres (feet with US units)
+  std::vector<double> altitude;              // metres (feet with US units); NaN = not
+                                             // given, until the preparation fills it
   std::vector<double> altitudeFeet;          // filled by the preparation
   std::vector<double> time;                  // day numbers; 0 = none
   std::vector<double> easting, northing;     // metres, in the point's zone
@@ -58,6 +60,11 @@ struct LoadWarnings {
   int repairedTimes = 0;      // unreadable or wildly out-of-line times, interpolated
 
   bool Any() const { return truncated || droppedPositions > 0 || repairedTimes > 0; }
+  void Add(const LoadWarnings& other) {
+    truncated = truncated || other.truncated;
+    droppedPositions += other.droppedPositions;
+    repairedTimes += other.repairedTimes;
+  }
 };
 
 class CTrack;
@@ -75,7 +82,9 @@ class CTrack {
   // --- Filling ---
   void BeginLoad(const std::filesystem::path& path, std::int64_t fileTime);
   // Values in degrees, metres, day numbers; kMissingValue for a missing altitude or time.
-  // False (and the track cleared) when memory runs out.
+  // An impossible position (see IsPossiblePosition) is no point: it is counted in
+  // loadWarnings.droppedPositions and left out. False (and the track cleared) when memory
+  // runs out.
   bool AddPoint(double lat, double lon, double alt, double time, double temperature,
                 double heartRate, double cadence);
   // True when at least two points were added (arrays trimmed to them); otherwise the
@@ -149,11 +158,19 @@ class CTrack {
   void CopyDescription(const CTrack& source);
   // AppendTrack without the rebuild of what is derived from the points.
   bool AppendPoints(const CTrack& other);
+  // The appended altitudes (from index `mine`) in this track's unit; a half without
+  // altitudes gets them filled from the other by the next preparation.
+  void MatchAppendedAltitudes(const CTrack& other, size_t mine);
   // Forward projection of points whose zone is "-", inverse for those that came with UTM.
   // False when cancelled part-way.
   bool ProjectPoints(int ellipsoid, const CancelToken* cancel);
+  // Altitudes the file did not give take those around them along the track (see
+  // FillMissingAltitudes); `altitude` is the altitude array in either unit. False when
+  // the track has no altitude at all (every one then 0).
+  bool FillAltitudeGaps(std::vector<double>& altitude, int ellipsoid) const;
   void ComputeUtmBox();
-  // Clears all times when one is invalid, else repairs backward steps.
+  // Replaces unusable times (counted in loadWarnings) and repairs backward steps; clears all
+  // times when fewer than two are usable.
   void CheckTimes();
 };
 
@@ -161,5 +178,10 @@ class CTrack {
 // (`MaximaDistanciaWpt`) of where `previous` ends, measured on the plane of `previous`'s
 // last point after bringing `current` onto its datum.
 bool CanJoinTracks(const CTrack& previous, const CTrack& current);
+
+// The planar distance in metres from where `previous` ends to where `current` starts, on
+// the plane of `previous`'s last point after bringing `current` onto its datum (better than
+// a millimetre); none when either has no points or the start cannot be projected there.
+std::optional<double> JoinGap(const CTrack& previous, const CTrack& current);
 
 }  // namespace tessaro

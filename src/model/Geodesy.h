@@ -16,6 +16,7 @@
 // All functions are pure and thread-safe. Angles are decimal degrees, lengths metres.
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -38,6 +39,13 @@ struct Datum {
 
 inline constexpr double kDegToRad = 0.0174532925;  // truncated on purpose, see above
 inline constexpr double kRadToDeg = 57.29577957855229;
+
+// A position on the Earth: latitude within +-90 and longitude within +-180 degrees, both
+// finite. Anything else is a writer's fault, never a place to draw or measure.
+inline bool IsPossiblePosition(double latitude, double longitude) {
+  constexpr double kLatitudeLimit = 90.0, kLongitudeLimit = 180.0;
+  return std::fabs(latitude) <= kLatitudeLimit && std::fabs(longitude) <= kLongitudeLimit;
+}
 inline constexpr double kUtmScale = 0.9996;
 inline constexpr double kUtmFalseEasting = 500000.0;
 inline constexpr double kUtmFalseNorthingSouth = 10000000.0;

@@ -102,16 +102,28 @@ class AltitudeHysteresis {
   Run run_;
 };
 
+// The latest time reached at every point, day numbers. The time repair leaves small backward
+// steps (jitter) in place; measured on these, such a step and the steps until the clock has
+// caught up take no time, so no duration anywhere can come out negative and the step
+// durations add up to the total time.
+std::vector<double> TimesReached(const std::vector<double>& time) {
+  std::vector<double> reached(time);
+  for (size_t i = 1; i < reached.size(); ++i) reached[i] = std::max(reached[i], reached[i - 1]);
+  return reached;
+}
+
 // One walk over the steps: distances, the cumulative distance, stops, ascent and descent,
-// altitude extremes. Distances are unscaled except the cumulative one.
-// False when cancelled part-way.
-bool WalkSteps(CTrack& track, TrackStatistics& s, CancelPoll cancel) {
+// altitude extremes. Distances are unscaled except the cumulative one. `time`: the
+// TimesReached of the track, empty for a track without times. False when cancelled
+// part-way.
+bool WalkSteps(CTrack& track, const std::vector<double>& time, TrackStatistics& s,
+               CancelPoll cancel) {
   const TrackPoints& p = track.points;
   const AnalysisSettings& settings = track.settings;
   const size_t n = p.latitude.size();
   const int ellipsoid = DatumEllipsoid(track.datum);
   const double distanceScale = settings.usUnits ? kMilesPerKilometre : 1.0;
-  const bool timed = track.HasTime();
+  const bool timed = !time.empty();
   std::vector<double>& cumulative = track.points.distance;
   cumulative.assign(n, 0.0);
 
@@ -125,7 +137,7 @@ bool WalkSteps(CTrack& track, TrackStatistics& s, CancelPoll cancel) {
     s.dist2d += d2;
     s.dist3d += std::sqrt(dh * dh + d2 * d2);
     cumulative[i] = s.dist3d * distanceScale;
-    const double dt = timed ? (p.time[i] - p.time[i - 1]) * kSecondsPerDay : 0.0;
+    const double dt = timed ? (time[i] - time[i - 1]) * kSecondsPerDay : 0.0;
     // A step without duration has no speed, so it cannot be a stop.
     if (timed && dt != 0 && d2 / dt < settings.stopSpeed) {
       s.stoppedTime += dt;
@@ -133,7 +145,10 @@ bool WalkSteps(CTrack& track, TrackStatistics& s, CancelPoll cancel) {
       inStop = true;
     } else {
       hysteresis.Step(p.altitude[i - 1], p.altitude[i], dt, d2, s);
-      inStop = false;
+      // A time behind one already reached is the clock jittering, not a move: a stop it
+      // falls into goes on, rather than being counted again after it.
+      const bool jitter = timed && p.time[i] < time[i - 1];
+      if (!jitter) inStop = false;
     }
     if (p.altitude[i] > s.maxAlt) s.maxAlt = p.altitude[i];
     if (p.altitude[i] < s.minAlt) s.minAlt = p.altitude[i];
@@ -216,7 +231,7 @@ struct SpeedRecord {
 // Highest speed over windows of at least `minSeconds`, one window per start point, each
 // ending at the first point that completes the duration and never past the last point; a
 // window that cannot complete it gives no speed. Equal speeds leave the record with the
-// earlier start. Times are day numbers and may step back a little.
+// earlier start. Times are day numbers, never decreasing (TimesReached).
 SpeedRecord SearchMaxSpeed(const std::vector<double>& distance, const std::vector<double>& time,
                            double minSeconds) {
   SpeedRecord best;
@@ -249,9 +264,8 @@ void FillAltitudeFigures(const CTrack& track, TrackStatistics& s) {
   SearchGradients(track.points.distance, track.points.altitude, track.settings.gradientMinSpan, s);
 }
 
-void FillTimeFigures(const CTrack& track, TrackStatistics& s) {
-  if (!track.HasTime()) return;
-  const std::vector<double>& time = track.points.time;
+void FillTimeFigures(const CTrack& track, const std::vector<double>& time, TrackStatistics& s) {
+  if (time.empty()) return;
   const double speedDistance = track.settings.use3dDistance ? s.dist3d : s.dist2d;
   s.meanAscentSpeed = KmhFromMetresPerSecond(RatioOrZero(s.ascentDist, s.ascentTime));
   s.meanDescentSpeed = KmhFromMetresPerSecond(RatioOrZero(s.descentDist, s.descentTime));
@@ -274,13 +288,23 @@ bool ComputeStatistics(CTrack& track, const CancelToken* cancel) {
     track.stats = s;
     return true;
   }
-  if (!WalkSteps(track, s, CancelPoll(cancel))) return false;
+  const std::vector<double> time =
+      track.HasTime() ? TimesReached(track.points.time) : std::vector<double>{};
+  if (!WalkSteps(track, time, s, CancelPoll(cancel))) return false;
   if (track.settings.usUnits) s.dist3d *= kMilesPerKilometre;
   FillAltitudeFigures(track, s);
-  if (cancel != nullptr && cancel->Cancelled()) return false;
-  FillTimeFigures(track, s);
+  if (IsCancelled(cancel)) return false;
+  FillTimeFigures(track, time, s);
   track.stats = s;
   return true;
+}
+
+std::vector<double> PlanarDistanceAlong(const TrackPoints& points, int ellipsoid) {
+  std::vector<double> along(points.easting.size(), 0.0);
+  for (size_t i = 1; i < along.size(); ++i) {
+    along[i] = along[i - 1] + PlanarStep(points, i, ellipsoid);
+  }
+  return along;
 }
 
 }  // namespace tessaro

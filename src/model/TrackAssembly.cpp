@@ -24,6 +24,8 @@ bool CTrack::AssembleTracks(TrackList& list, MarkerList& waypoints, const Cancel
   }
   for (auto& track : list) {
     if (!track->Prepare(cancel) || !ComputeStatistics(*track, cancel)) return false;
+    // What reading mended belongs to the file, whichever of its tracks it fell in.
+    loadWarnings.Add(track->loadWarnings);
   }
   TakeFrom(*list.front());
   if (!(settings == list.front()->settings) && !(Prepare(cancel) && ComputeStatistics(*this, cancel))) {
@@ -39,8 +41,8 @@ bool CTrack::AssembleTracks(TrackList& list, MarkerList& waypoints, const Cancel
   return true;
 }
 
-bool CanJoinTracks(const CTrack& previous, const CTrack& current) {
-  if (previous.Count() == 0 || current.Count() == 0) return false;
+std::optional<double> JoinGap(const CTrack& previous, const CTrack& current) {
+  if (previous.Count() == 0 || current.Count() == 0) return std::nullopt;
   const size_t last = static_cast<size_t>(previous.Count() - 1);
   LatLon start{current.points.latitude[0], current.points.longitude[0]};
   if (current.datum != previous.datum) {
@@ -50,9 +52,13 @@ bool CanJoinTracks(const CTrack& previous, const CTrack& current) {
   const UtmPosition end = LatLonToUtm(ellipsoid, previous.points.latitude[last],
                                       previous.points.longitude[last]);
   const auto begin = LatLonToUtmInZone(ellipsoid, start.lat, start.lon, end.zone);
-  if (!begin) return false;
-  const double gap = std::hypot(begin->easting - end.easting, begin->northing - end.northing);
-  return gap <= previous.settings.markerMaxDistance;
+  if (!begin) return std::nullopt;
+  return std::hypot(begin->easting - end.easting, begin->northing - end.northing);
+}
+
+bool CanJoinTracks(const CTrack& previous, const CTrack& current) {
+  const std::optional<double> gap = JoinGap(previous, current);
+  return gap && *gap <= previous.settings.markerMaxDistance;
 }
 
 }  // namespace tessaro

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <mutex>
 
+#include "base/CodePage.h"
 #include "settings/StringTable.h"
 
 namespace tessaro {
@@ -14,8 +15,11 @@ std::mutex& HandlerMutex() {
 }
 
 MessageHandler& Handler() {
+  // A message may carry a file name or a name read from a file, in any bytes.
   static MessageHandler h = [](std::string_view text) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+    std::string utf8;
+    AppendValidUtf8(text, utf8);
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(utf8.size()), utf8.data());
   };
   return h;
 }

@@ -2,15 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "base/AtomicFile.h"
+#include "base/CodePage.h"
 #include "base/NumberText.h"
+#include "base/ReadOnlyFile.h"
 
 namespace tessaro {
 namespace {
@@ -243,21 +245,20 @@ std::string Folded(std::string_view name) {
 // The values of an INI file by case-folded section and key; the first of repeated keys wins.
 class IniValues {
  public:
-  explicit IniValues(std::istream& in) {
+  explicit IniValues(std::string_view utf8) {
     std::string section;
-    std::string line;
-    for (bool first = true; std::getline(in, line); first = false) {
-      std::string_view view = line;
-      if (first && view.starts_with(kUtf8Bom)) view.remove_prefix(kUtf8Bom.size());
-      view = Trimmed(view);
-      if (view.starts_with('[')) {
-        section = Folded(Trimmed(view.substr(1, view.find(']') - 1)));
+    while (!utf8.empty()) {
+      const std::size_t lineFeed = std::min(utf8.find('\n'), utf8.size());
+      const std::string_view line = Trimmed(utf8.substr(0, lineFeed));
+      utf8.remove_prefix(std::min(lineFeed + 1, utf8.size()));
+      if (line.starts_with('[')) {
+        section = Folded(Trimmed(line.substr(1, line.find(']') - 1)));
         continue;
       }
-      const std::size_t equals = view.find('=');
-      if (equals == view.npos || equals == 0) continue;
-      values_.emplace(std::pair(section, Folded(Trimmed(view.substr(0, equals)))),
-                      Trimmed(view.substr(equals + 1)));
+      const std::size_t equals = line.find('=');
+      if (equals == line.npos || equals == 0) continue;
+      values_.emplace(std::pair(section, Folded(Trimmed(line.substr(0, equals)))),
+                      Trimmed(line.substr(equals + 1)));
     }
   }
 
@@ -271,20 +272,40 @@ class IniValues {
   std::map<std::pair<std::string, std::string>, std::string> values_;
 };
 
+// The file's text as UTF-8: it is UTF-8 (a byte-order mark is dropped) when its bytes are
+// valid UTF-8, and Windows-1252, as other installations write it, otherwise. Nothing when
+// it cannot be read.
+std::optional<std::string> ReadSettingsText(const std::filesystem::path& file) {
+  ReadOnlyFile in(file);
+  if (!in.IsOpen()) return std::nullopt;
+  std::string bytes(in.Size(), '\0');
+  const std::optional<std::size_t> read = in.Read(bytes.data(), bytes.size());
+  if (!read) return std::nullopt;
+  bytes.resize(*read);
+  if (!IsValidUtf8(bytes)) {
+    std::string utf8;
+    AppendWindows1252AsUtf8(bytes, utf8);
+    return utf8;
+  }
+  if (bytes.starts_with(kUtf8Bom)) bytes.erase(0, kUtf8Bom.size());
+  return bytes;
+}
+
 }  // namespace
 
 bool ExportSettingsFile(const std::filesystem::path& file, const PreferenceValues& values) {
-  return WriteFileAtomically(file, FormatSettingsFile(values));
+  std::string bytes;
+  AppendUtf8AsWindows1252(FormatSettingsFile(values), kWindows1252DefaultChar, bytes);
+  return WriteFileAtomically(file, bytes);
 }
 
 bool ImportSettingsFile(const std::filesystem::path& file, PreferenceValues& values) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  const IniValues ini(in);
-  if (in.bad()) return false;
+  const std::optional<std::string> text = ReadSettingsText(file);
+  if (!text) return false;
+  const IniValues ini(*text);
   for (const Entry& entry : kEntries) {
-    const std::string_view text = ini.Find(entry.section, entry.key);
-    if (!text.empty()) entry.codec.parse(text, values);
+    const std::string_view value = ini.Find(entry.section, entry.key);
+    if (!value.empty()) entry.codec.parse(value, values);
   }
   return true;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The settings file the preference sheet exports and imports: a Windows profile (INI) file of
 // "[Section]" lines and "key=value" lines that Windows' private-profile functions read too.
-// Written in UTF-8 with CR LF line ends; read with either line end, blanks around names and
-// values ignored, section and key names compared without regard to case, values of any
-// length. Each section is written once, holding all its keys, so readers that take only the
+// Written in Windows-1252, the encoding other installations read (a character it cannot hold
+// becomes "#"), with CR LF line ends. Read as UTF-8, with or without a byte-order mark, when
+// the bytes are valid UTF-8, and as Windows-1252 otherwise; either line end, blanks around
+// names and values ignored, section and key names compared without regard to case, values
+// of any length. Each section is written once, holding all its keys, so readers that take only the
 // first occurrence of a section see every key.
 //
 // Values are "%d" integers, "%f" numbers (six decimals, full stop, whatever the locale) or

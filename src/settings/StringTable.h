@@ -4,14 +4,28 @@
 // Texts are UTF-8; some are printf formats (62459, 62515, 62516) or lists (130 and 131
 // separated by commas, 129 by line feeds, the open-dialog filter 62502 by "|").
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace tessaro {
 
+// The program's name, as window titles show it.
+inline constexpr int kProgramNameId = 128;
+
 // The explorer's 17 list-column headers are the texts of this number and the 16 after
 // it, in column order.
 inline constexpr int kFirstExplorerColumnHeaderId = 62471;
+
+struct BuiltInString {
+  int id;
+  std::string_view text;
+};
+
+// Every built-in Spanish text. A translation pack keys its texts by these, under the
+// context "StringTable".
+std::span<const BuiltInString> BuiltInStrings();
 
 // The text with this number, UTF-8; an empty string for a number the table lacks.
 // Thread-safe; the reference stays valid for the program's life.

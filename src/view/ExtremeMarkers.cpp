@@ -1,6 +1,5 @@
 #include "view/ExtremeMarkers.h"
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string_view>
@@ -40,23 +39,6 @@ std::string LabelText(const ExtremeKind& kind, double value) {
   return text;
 }
 
-// Digits, a full stop and exactly kDecimals digits, as LabelText writes a finite value >= 0.
-bool IsLabelNumber(std::string_view text) {
-  const size_t point = text.find('.');
-  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-  return point != std::string_view::npos && point > 0 &&
-         text.size() == point + 1 + kDecimals &&
-         std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(point), isDigit) &&
-         std::all_of(text.begin() + static_cast<std::ptrdiff_t>(point) + 1, text.end(), isDigit);
-}
-
-bool IsLabelOf(const ExtremeKind& kind, std::string_view text) {
-  if (!text.starts_with(kind.prefix) || !text.ends_with(kind.suffix)) return false;
-  text.remove_prefix(kind.prefix.size());
-  text.remove_suffix(kind.suffix.size());
-  return IsLabelNumber(text);
-}
-
 bool HasPoint(const CTrack& track, int index) {
   const TrackPoints& p = track.points;
   if (index < 0) return false;
@@ -81,6 +63,7 @@ std::unique_ptr<CFotos> MarkerAt(const CTrack& track, int index, const std::stri
   const auto i = static_cast<size_t>(index);
   auto marker = std::make_unique<CFotos>();
   marker->isWaypoint = true;
+  marker->isExtreme = true;
   marker->number = index;
   marker->name = text;
   marker->comment = text;
@@ -98,14 +81,8 @@ std::unique_ptr<CFotos> MarkerAt(const CTrack& track, int index, const std::stri
 
 }  // namespace
 
-bool IsExtremeMarker(const CFotos& marker) {
-  return marker.isWaypoint && marker.name == marker.comment &&
-         std::any_of(std::begin(kExtremeKinds), std::end(kExtremeKinds),
-                     [&](const ExtremeKind& kind) { return IsLabelOf(kind, marker.comment); });
-}
-
 void AddExtremeMarkers(CTrack& track, std::span<const std::string> templateLines) {
-  std::erase_if(track.markers, [](const auto& marker) { return IsExtremeMarker(*marker); });
+  std::erase_if(track.markers, [](const auto& marker) { return marker->isExtreme; });
   for (const std::string& line : templateLines) {
     for (const ExtremeKind& kind : kExtremeKinds) {
       if (line.find(kind.token) == std::string::npos || !HasExtreme(track, kind)) continue;

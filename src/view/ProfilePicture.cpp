@@ -32,10 +32,7 @@ ProfilePicture::ProfilePicture(CTrack& track, const SettingsStore& store)
 }
 
 void ProfilePicture::Draw(Canvas& canvas) const {
-  const TokenContext context{track_, body_, {}};
-  std::vector<std::string> lines;
-  lines.reserve(templateLines_.size());
-  for (const auto& line : templateLines_) lines.push_back(ExpandTokens(line, context));
+  const std::vector<std::string> lines = ExpandTemplate(templateLines_, {track_, body_, {}});
   ProfileInputs inputs{track_, settings_, lines, &slope_, &speed_, nullptr};
   DrawProfile(canvas, inputs);
 }

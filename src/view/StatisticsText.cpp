@@ -224,4 +224,12 @@ std::string ExpandTokens(std::string_view templateLine, const TokenContext& cont
   return result;
 }
 
+std::vector<std::string> ExpandTemplate(std::span<const std::string> templateLines,
+                                        const TokenContext& context) {
+  std::vector<std::string> lines;
+  lines.reserve(templateLines.size());
+  for (const auto& line : templateLines) lines.push_back(ExpandTokens(line, context));
+  return lines;
+}
+
 }  // namespace tessaro

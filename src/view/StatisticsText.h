@@ -5,8 +5,10 @@
 // and routeDifficultyText is safe there.
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/CTrack.h"
 #include "view/Calories.h"
@@ -33,5 +35,9 @@ struct TokenContext {
 // distances in the track's units (no conversion here), positions in thousands of those units,
 // speeds in km/h, gradients in percent, durations as hours:minutes. Linear in the line length.
 std::string ExpandTokens(std::string_view templateLine, const TokenContext& context);
+
+// ExpandTokens over every template line, in order.
+std::vector<std::string> ExpandTemplate(std::span<const std::string> templateLines,
+                                        const TokenContext& context);
 
 }  // namespace tessaro

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <sstream>
 
 #include "formats/TrackLoader.h"
 #include "model/CTrack.h"
+#include "support/ChildProcess.h"
 #include "support/MessageCapture.h"
 #include "support/TempFolder.h"
+#include "support/TrackFixtures.h"
 
 namespace tessaro {
 namespace {
@@ -25,6 +30,29 @@ TEST(CommandLineTest, ParsesTheOptions) {
   EXPECT_TRUE(CPersonalCommandLine::Parse({"-TN"}).explorerOnly);
   EXPECT_FALSE(CPersonalCommandLine::Parse({"-tn"}).error.empty());
   EXPECT_FALSE(CPersonalCommandLine::Parse({"--size", "0x5"}).error.empty());
+  EXPECT_FALSE(CPersonalCommandLine::Parse({"--size", "10001x600"}).error.empty());
+  EXPECT_FALSE(CPersonalCommandLine::Parse({"--size", "600x10001"}).error.empty());
+  EXPECT_TRUE(CPersonalCommandLine::Parse({"--size", "10000x10000"}).error.empty());
+  EXPECT_TRUE(CPersonalCommandLine::Parse({"--help"}).help);
+  EXPECT_TRUE(CPersonalCommandLine::Parse({"--version"}).version);
+}
+
+TEST(CommandLineTest, OnlyADashStartsAnOption) {
+  const auto c = CPersonalCommandLine::Parse({"-C", "/C", "/TN", "/stats"});
+  EXPECT_TRUE(c.error.empty());
+  EXPECT_FALSE(c.explorerOnly);
+  EXPECT_FALSE(c.stats);
+  EXPECT_EQ(c.files, (std::vector<std::filesystem::path>{"/C", "/TN", "/stats"}));
+}
+
+TEST(CommandLineTest, HelpAndVersionGoToStandardOutput) {
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCommandLine({option}, out, err), std::optional<int>(0));
+    EXPECT_TRUE(err.str().empty());
+    EXPECT_TRUE(out.str().starts_with(option == std::string("--help") ? "usage: tessaro" : "tessaro 0."));
+  }
 }
 
 TEST(CommandLineTest, ConvertsBetweenFormatsByTheOutputName) {
@@ -40,21 +68,141 @@ TEST(CommandLineTest, ConvertsBetweenFormatsByTheOutputName) {
   }
 }
 
-TEST(CommandLineTest, FailuresSayWhyExitNonZeroAndWriteNothing) {
+// A track without times: KML has none.
+constexpr std::string_view kUntimedKml =
+    "<kml><Placemark><LineString><coordinates>2.1,41.4,10 2.2,41.5,20</coordinates>"
+    "</LineString></Placemark></kml>";
+
+TEST(CommandLineTest, FailuresSayWhyAboutWhichFileExitNonZeroAndWriteNothing) {
   struct Case {
     std::string input, output, message;
+    bool aboutInput;
+    std::string_view inputText;  // written to `input` in the test's folder when not empty
   } cases[] = {
-      {"/nonexistent.gpx", "out.plt", "No puedo abrir el fichero"},
-      {kSample, "out.xyz", "Tipo de fichero no reconocido"},
+      {"/nonexistent.gpx", "out.plt", "No puedo abrir el fichero", true, {}},
+      {kSample, "out.xyz", "Tipo de fichero no reconocido", false, {}},
+      {"untimed.kml", "out.tcx", "El formato TCX necesita las horas de los puntos", false,
+       kUntimedKml},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.output);
     testing::TempFolder dir;
     testing::MessageCapture capture;
     std::ostringstream out, err;
     const auto output = dir / c.output;
-    EXPECT_EQ(RunCommandLine({"-C", c.input, output.string()}, out, err), std::optional<int>(1));
-    EXPECT_EQ(capture.Messages(), std::vector<std::string>{c.message});
+    const std::string input =
+        c.inputText.empty() ? c.input : dir.Write(c.input, std::string(c.inputText)).string();
+    EXPECT_EQ(RunCommandLine({"-C", input, output.string()}, out, err), std::optional<int>(1));
+    const std::string about = c.aboutInput ? input : output.string();
+    EXPECT_EQ(err.str(), "tessaro: " + about + ": " + c.message + "\n");
+    EXPECT_TRUE(capture.Messages().empty());
     EXPECT_FALSE(std::filesystem::exists(output));
+  }
+}
+
+TEST(CommandLineTest, AMisnamedInputConvertedOntoItsCorrectNameSurvives) {
+  testing::TempFolder dir;
+  const std::string gpx = testing::ReadFile(std::string(TESSARO_TEST_DATA) + "/sample.gpx");
+  const auto input = dir.Write("ride.plt", gpx);
+  const auto output = dir / "ride.gpx";
+  std::ostringstream out, err;
+  EXPECT_EQ(RunCommandLine({"-C", input.string(), output.string()}, out, err), std::optional<int>(0));
+  EXPECT_EQ(testing::ReadFile(input), gpx);
+  CTrack back{AnalysisSettings{}};
+  ASSERT_TRUE(LoadTrack(back, output));
+  CTrack original{AnalysisSettings{}};
+  ASSERT_TRUE(LoadTrack(original, input));
+  EXPECT_EQ(back.Count(), original.Count());
+}
+
+TEST(CommandLineTest, FurtherTracksGoWhereTheyFitAndAreCountedWhereNot) {
+  struct Case {
+    const char* output;
+    int tracksBack;
+    std::string message;
+  } cases[] = {
+      {"all.gpx", 3, ""},
+      {"all.kml", 3, ""},
+      {"first.plt", 1, ": Solo cabe un track en este tipo de fichero: se ha escrito el primero y "
+                       "quedan fuera 2\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.output);
+    testing::TempFolder dir;
+    const auto input = dir.Write("three.gpx", testing::ThreeTrackGpx());
+    const auto output = dir / c.output;
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCommandLine({"-C", input.string(), output.string()}, out, err), std::optional<int>(0));
+    EXPECT_EQ(err.str(), c.message.empty() ? "" : "tessaro: " + output.string() + c.message);
+    CTrack back{AnalysisSettings{}};
+    TrackList further;
+    LoadOptions options;
+    options.furtherTracks = &further;
+    ASSERT_TRUE(LoadTrack(back, output, nullptr, options));
+    EXPECT_EQ(1 + static_cast<int>(further.size()), c.tracksBack);
+    EXPECT_EQ(back.Count(), 3);
+  }
+}
+
+TEST(CommandLineTest, WhatTheLoadMendedIsSaidAndTheOutputWritten) {
+  testing::TempFolder dir;
+  std::string plt = testing::ReadFile(kSample);
+  plt += "1000, 2.1, 0, 328, 45000.3, , \r\n";
+  const auto input = dir.Write("mended.plt", plt);
+  const auto output = dir / "out.gpx";
+  std::ostringstream out, err;
+  EXPECT_EQ(RunCommandLine({"-C", input.string(), output.string()}, out, err), std::optional<int>(0));
+  EXPECT_EQ(err.str(), "tessaro: " + input.string() +
+                           ": Puntos descartados por una latitud o longitud imposible: 1\n");
+  EXPECT_TRUE(std::filesystem::exists(output));
+}
+
+// The exit statuses as a shell sees them, from the built program itself.
+TEST(CommandLineTest, TheProgramsExitStatuses) {
+  struct Case {
+    std::string arguments;
+    int status;
+  } cases[] = {
+      {"--stats " + kSample, 0},
+      {"--stats /nonexistent.gpx", 1},
+      {"--no-such-option", 2},
+      {"--help", 0},
+      {"--version", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const std::string command =
+        std::string(TESSARO_EXECUTABLE) + " " + c.arguments + " >/dev/null 2>&1";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), c.status);
+  }
+}
+
+TEST(CommandLineTest, AnUnknownOptionIsQuotedAsValidUtf8) {
+  std::ostringstream out, err;
+  EXPECT_EQ(RunCommandLine({"--r\xE9sum\xE9"}, out, err), std::optional<int>(2));
+  EXPECT_TRUE(err.str().starts_with("unknown option --r\xEF\xBF\xBDsum\xEF\xBF\xBD\n")) << err.str();
+}
+
+TEST(CommandLineTest, AFullDiskFailsTheWriteAndKeepsThePreviousFile) {
+  // A file size limit stands for the full disk: past it every write fails.
+  constexpr rlim_t kRoomLeft = 4096;
+  for (const char* name : {"out.gpx", "out.plt", "out.trk"}) {
+    SCOPED_TRACE(name);
+    testing::TempFolder dir;
+    const auto output = dir.Write(name, "the previous file");
+    testing::ChildProcess child(
+        [&](int pipe) {
+          std::ostringstream out, err;
+          const auto status = RunCommandLine({"-C", kSample, output.string()}, out, err);
+          testing::ChildProcess::Tell(pipe, std::to_string(status.value_or(-1)) + "\n" + err.str());
+        },
+        testing::ResourceLimit{RLIMIT_FSIZE, kRoomLeft});
+    EXPECT_EQ(child.Read(), "1\ntessaro: " + output.string() + ": No puedo escribir el fichero\n");
+    EXPECT_TRUE(child.Succeeded());
+    EXPECT_EQ(testing::ReadFile(output), "the previous file");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "formats/CStdioFileEx.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "base/AtomicFile.h"
+#include "support/MessageCapture.h"
 
 namespace tessaro {
 namespace {
@@ -257,6 +259,99 @@ TEST_F(CStdioFileExTest, SeekRewindsAndChecksTheMarkAgain) {
   EXPECT_EQ(std::string(raw, sizeof raw), "\xBB\xBF\xC3");
   EXPECT_TRUE(file.Close());
   EXPECT_EQ(file.GetPosition(), -1);
+}
+
+// Memory whose first page holds `text` and whose second cannot be read: a page of a
+// shared file mapping beyond the file's end. Read through /proc/self/mem it is a file
+// that fails in the middle, as one on a failing disk does.
+class HalfReadableMemory {
+ public:
+  explicit HalfReadableMemory(const std::string& text) : pageSize_(::sysconf(_SC_PAGESIZE)) {
+    const int fd = ::memfd_create("half-readable", 0);
+    if (fd < 0 || ::ftruncate(fd, pageSize_) != 0) return;
+    void* pages = ::mmap(nullptr, 2 * pageSize_, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    ::close(fd);
+    if (pages == MAP_FAILED) return;
+    pages_ = static_cast<char*>(pages);
+    text.copy(pages_, std::min(text.size(), static_cast<size_t>(pageSize_)));
+  }
+  ~HalfReadableMemory() {
+    if (pages_ != nullptr) ::munmap(pages_, 2 * pageSize_);
+  }
+  HalfReadableMemory(const HalfReadableMemory&) = delete;
+  HalfReadableMemory& operator=(const HalfReadableMemory&) = delete;
+
+  // The offset of the text in /proc/self/mem; 0 (never readable) when it could not be set up.
+  long long Offset() const { return static_cast<long long>(reinterpret_cast<uintptr_t>(pages_)); }
+
+ private:
+  long pageSize_;
+  char* pages_ = nullptr;
+};
+
+TEST_F(CStdioFileExTest, AReadErrorEndsReadingAsAFailureNotAsTheEnd) {
+  // Whole lines, then a line the failure cuts: it must not pass for the file's last line.
+  std::string text;
+  while (text.size() < static_cast<size_t>(::sysconf(_SC_PAGESIZE)) - 8) text += "41.5,2.1\n";
+  text += "41.5,2.";
+  const HalfReadableMemory memory(text);
+  ASSERT_NE(memory.Offset(), 0);
+  CStdioFileEx file;
+  ASSERT_TRUE(file.Open("/proc/self/mem", CStdioFileEx::modeRead));
+  ASSERT_EQ(file.Seek(memory.Offset(), CStdioFileEx::begin), memory.Offset());
+  size_t lines = 0;
+  std::string line;
+  while (file.ReadString(line)) lines += line == "41.5,2.1";
+  EXPECT_EQ(lines, text.size() / 9);
+  EXPECT_EQ(file.Failure(), CStdioFileEx::ReadFailure::kReadError);
+  testing::MessageCapture messages;
+  EXPECT_TRUE(file.ReportReadFailure());
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_TRUE(messages.Messages()[0].starts_with("Error de lectura: /proc/self/mem"))
+      << messages.Messages()[0];
+
+  // Raw reads too: what there is up to the failure, and the failure.
+  ASSERT_EQ(file.Seek(memory.Offset(), CStdioFileEx::begin), memory.Offset());
+  EXPECT_EQ(file.Failure(), CStdioFileEx::ReadFailure::kNone);
+  std::vector<char> raw(3 * static_cast<size_t>(::sysconf(_SC_PAGESIZE)));
+  EXPECT_EQ(file.Read(raw.data(), raw.size()), raw.size() / 3);
+  EXPECT_EQ(file.Failure(), CStdioFileEx::ReadFailure::kReadError);
+}
+
+TEST_F(CStdioFileExTest, ALineOverTheBoundIsRefusedWithoutBeingHeld) {
+  // Sparse files: the long lines are holes that take no disk.
+  struct Case {
+    const char* name;
+    std::string head;
+    size_t lineBytes;  // the long line's, without its line feed
+    bool refused;
+  } cases[] = {
+      {"at the bound", "first\n", CStdioFileEx::kMaxLineBytes, false},
+      {"one byte over", "first\n", CStdioFileEx::kMaxLineBytes + 1, true},
+      {"UTF-16, one unit over", kUtf16LeBom + Utf16Le(u"first\n"), CStdioFileEx::kMaxLineBytes + 2,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path path = Put(c.head);
+    fs::resize_file(path, c.head.size() + c.lineBytes);
+    CStdioFileEx file;
+    ASSERT_TRUE(file.Open(path, CStdioFileEx::modeRead));
+    std::string line;
+    ASSERT_TRUE(file.ReadString(line));
+    EXPECT_EQ(line, "first");
+    EXPECT_EQ(file.ReadString(line), !c.refused);
+    EXPECT_EQ(line.size(), c.refused ? 0 : c.lineBytes);
+    EXPECT_FALSE(file.ReadString(line));
+    EXPECT_EQ(file.Failure(), c.refused ? CStdioFileEx::ReadFailure::kLineTooLong
+                                        : CStdioFileEx::ReadFailure::kNone);
+    testing::MessageCapture messages;
+    EXPECT_EQ(file.ReportReadFailure(), c.refused);
+    if (c.refused) {
+      ASSERT_EQ(messages.Messages().size(), 1u);
+      EXPECT_EQ(messages.Messages()[0], "Línea demasiado larga (más de 64 MB): " + path.string());
+    }
+  }
 }
 
 TEST_F(CStdioFileExTest, UnknownCodePageIsRefused) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <clocale>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -19,6 +18,7 @@
 #include "model/Geodesy.h"
 #include "model/Statistics.h"
 #include "support/MessageCapture.h"
+#include "support/CommaLocale.h"
 #include "support/TempFolder.h"
 
 namespace tessaro {
@@ -82,7 +82,11 @@ TEST(GpxFileTest, ReadsSegmentsSensorsUnderAnyPrefixAndWaypointsOutsideTracks) {
     const TrackPoints& p = t.points;
     EXPECT_NEAR(p.latitude[2], 41.402, 1e-8);
     EXPECT_NEAR(p.longitude[3], 2.103, 1e-8);
-    EXPECT_EQ(p.altitude, (std::vector<double>{120.5, 125, 0, 131}));  // the third has no ele
+    // The third has no ele: it lies halfway between its neighbours, and so does its altitude.
+    EXPECT_EQ(p.altitude[0], 120.5);
+    EXPECT_EQ(p.altitude[1], 125);
+    EXPECT_NEAR(p.altitude[2], 128, 1e-3);
+    EXPECT_EQ(p.altitude[3], 131);
     for (int i = 0; i < 4; ++i) {
       // The first one's "20:00:00.500+02:00": offset applied, fraction dropped.
       EXPECT_EQ(UnixSecondsFromDay(p.time[static_cast<size_t>(i)]), kStart + 10 * i);
@@ -166,9 +170,7 @@ TEST(GpxFileTest, BadInputFailsKeepsTheTrackAndWritesNothing) {
     std::string content;
   } cases[] = {
       {"empty", ""},
-      {"cut after the last point", whole.substr(0, whole.rfind("</trkpt>") + 9)},
-      {"cut inside a value", whole.substr(0, whole.find("<ele>131") + 8)},
-      {"cut inside a tag", whole.substr(0, whole.find("<trkpt") + 10)},
+      {"cut inside the first point's tag", whole.substr(0, whole.find("<trkpt") + 10)},
       {"binary", binary},
       {"not well formed", Gpx(Trk("A", 41.4, 3) + "<trk></wpt>")},
       {"tracks of one point", Gpx(Trk("A", 41.4, 1) + Trk("B", 41.5, 1) + Trk("C", 41.6, 0))},
@@ -192,7 +194,7 @@ TEST(GpxFileTest, BadInputFailsKeepsTheTrackAndWritesNothing) {
     const auto output = dir / "out.plt";
     EXPECT_EQ(RunCommandLine({"-C", path.string(), output.string()}, out, err),
               std::optional<int>(1));
-    EXPECT_EQ(messages.Messages(), std::vector<std::string>{"No puedo abrir el fichero"});
+    EXPECT_EQ(err.str(), "tessaro: " + path.string() + ": No puedo abrir el fichero\n");
     EXPECT_FALSE(std::filesystem::exists(output));
   }
   // Depth itself is no fault: a track after 100k nested elements still loads.
@@ -250,10 +252,7 @@ std::string BoundsLine(const CTrack& t) {
 
 TEST(GpxFileTest, WritesTheLayoutByteForByteInTheCLocale) {
   // A user's comma-decimal desktop must not leak into the file.
-  const char* previous = std::setlocale(LC_ALL, nullptr);
-  const std::string saved = previous ? previous : "C";
-  const bool commaLocale = std::setlocale(LC_ALL, "es_ES.UTF-8") != nullptr ||
-                           std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+  const testing::CommaLocale comma;
   const std::string header =
       "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
       "<gpx\r\n"
@@ -316,8 +315,6 @@ TEST(GpxFileTest, WritesTheLayoutByteForByteInTheCLocale) {
                                              BoundsLine(t) + "</metadata>\r\n" + waypoint + photo +
                                              trackStart + c.points + trackEnd);
   }
-  std::setlocale(LC_ALL, saved.c_str());
-  if (!commaLocale) GTEST_SKIP() << "no comma-decimal locale installed; C locale checked only";
 }
 
 // `count` points on European 1950 with every quantity the format keeps; times with a

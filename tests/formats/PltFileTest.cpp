@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 
 #include "model/CTrack.h"
 #include "support/MessageCapture.h"
+#include "support/CommaLocale.h"
 #include "support/TempFolder.h"
 
 namespace tessaro {
@@ -82,8 +82,9 @@ TEST(PltFileTest, PointLineShapes) {
 
 TEST(PltFileTest, HeaderFaultsFailTheLoad) {
   const std::string full = Header() + PointLines(2);
-  const std::string cases[] = {"", "Some other file\r\n" + full.substr(full.find('\n') + 1),
-                               full.substr(0, full.find("Reserved"))};
+  std::string foreign = "Some other file\r\n" + full.substr(full.find('\n') + 1);
+  foreign.replace(foreign.find("Reserved"), 8, "Reservado");
+  const std::string cases[] = {"", foreign, full.substr(0, full.find("Reserved"))};
   for (const auto& bytes : cases) {
     TempFolder dir;
     CTrack t{AnalysisSettings{}};
@@ -103,7 +104,8 @@ TEST(PltFileTest, MissingAltitudesAndTimes) {
   ASSERT_TRUE(ReadPltFile(one, dir.Write("b.plt", Header() + PointLines(2) +
                                                       "41.3, 2.1, 0, -777, 45000.5, , \r\n")));
   EXPECT_FALSE(one.noAltitude);
-  EXPECT_EQ(one.points.altitude[2], 0.0);
+  // The last point's -777 takes the altitude before it, not sea level.
+  EXPECT_NEAR(one.points.altitude[2], one.points.altitude[1], 1e-9);
   CTrack noTime{AnalysisSettings{}};
   ASSERT_TRUE(ReadPltFile(noTime, dir.Write("c.plt", Header() + PointLines(3, "100", false))));
   EXPECT_TRUE(noTime.noTime);
@@ -147,10 +149,7 @@ TEST(PltFileTest, PiecesOverlapByOnePointAndAreNamedByTheirRange) {
 
 TEST(PltFileTest, WritesTheFourPointLineFormsInTheCLocale) {
   // A user's comma-decimal desktop must not leak into the file.
-  const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-  const std::string saved = previous ? previous : "C";
-  const bool commaLocale = std::setlocale(LC_NUMERIC, "es_ES.UTF-8") != nullptr ||
-                           std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+  const testing::CommaLocale comma;
   struct Case {
     bool noAltitude, noTime;
     const char* line;
@@ -173,8 +172,6 @@ TEST(PltFileTest, WritesTheFourPointLineFormsInTheCLocale) {
     EXPECT_EQ(text.substr(0, text.find("41.5")), Header());
     EXPECT_NE(text.find(c.line), std::string::npos) << text;
   }
-  std::setlocale(LC_NUMERIC, saved.c_str());
-  if (!commaLocale) GTEST_SKIP() << "no comma-decimal locale installed; C locale checked only";
 }
 
 TEST(PltFileTest, AnUnwritableFolderIsAFailure) {

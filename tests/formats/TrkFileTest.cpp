@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 
 #include "base/DateTimeText.h"
@@ -12,6 +11,7 @@
 #include "model/Geodesy.h"
 #include "model/Statistics.h"
 #include "support/MessageCapture.h"
+#include "support/CommaLocale.h"
 #include "support/TempFolder.h"
 
 namespace tessaro {
@@ -227,10 +227,7 @@ TEST(TrkFileTest, ATrackWithoutTimesOrSensorsStaysSo) {
 
 TEST(TrkFileTest, WritesTheLineLayoutByteForByteInTheCLocale) {
   // A user's comma-decimal desktop must not leak into the file.
-  const char* previous = std::setlocale(LC_ALL, nullptr);
-  const std::string saved = previous ? previous : "C";
-  const bool commaLocale = std::setlocale(LC_ALL, "es_ES.UTF-8") != nullptr ||
-                           std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+  const testing::CommaLocale comma;
   const std::string columns = " s 120.0 0.0 0.0 0.0 0 -1000.0 -1.0 -1 -1.0 -1.0";
   const std::string header =
       "\xEF\xBB\xBF" "B  UTF-8\r\nG  WGS 84\r\nU  1\r\nC  255 0 0 2\r\nV  0.0 0.0 0 0 0 0 0.0\r\n"
@@ -265,8 +262,6 @@ TEST(TrkFileTest, WritesTheLineLayoutByteForByteInTheCLocale) {
     ASSERT_TRUE(WriteTrkFile(t, dir / "out.trk", -1));
     EXPECT_EQ(ReadFile(dir / "out.trk"), header + c.points + "F 1234\r\n");
   }
-  std::setlocale(LC_ALL, saved.c_str());
-  if (!commaLocale) GTEST_SKIP() << "no comma-decimal locale installed; C locale checked only";
 }
 
 TEST(TrkFileTest, RefusesEmptyTracksAndReportsUnwritableFiles) {

@@ -2,7 +2,6 @@
 // What the KML and TCX tests share: a made-up ride, GPSBabel as an independent reader and
 // writer of both formats, and a comma-decimal locale.
 
-#include <clocale>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -135,27 +134,5 @@ inline std::optional<std::vector<BabelPoint>> GpsBabelTrackPoints(
   }
   return points;
 }
-
-// Sets a locale whose decimal separator is a comma for its lifetime, if the system has one.
-class CommaLocale {
- public:
-  CommaLocale() : previous_(std::setlocale(LC_ALL, nullptr)) {
-    for (const char* name : {"es_ES.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
-      if (std::setlocale(LC_ALL, name) != nullptr) {
-        active_ = true;
-        return;
-      }
-    }
-  }
-  ~CommaLocale() { std::setlocale(LC_ALL, previous_.c_str()); }
-  CommaLocale(const CommaLocale&) = delete;
-  CommaLocale& operator=(const CommaLocale&) = delete;
-
-  bool Active() const { return active_; }
-
- private:
-  std::string previous_;
-  bool active_ = false;
-};
 
 }  // namespace tessaro::testing

@@ -14,11 +14,13 @@ namespace {
 
 constexpr double kSecond = 1.0 / kSecondsPerDay;
 
-// A straight eastward track near Barcelona, one point per `stepMetres`.
+// A straight eastward track near Barcelona, one point per `stepMetres`, one a second from
+// `t0` (kMissingValue: without times).
 void FillLine(CTrack& t, int n, double alt = 100, double t0 = 45000.0, double stepMetres = 10) {
   t.BeginLoad("line", 0);
   for (int i = 0; i < n; ++i) {
-    t.AddPoint(41.4, 2.1 + i * stepMetres / 83500.0, alt + i, t0 + i * kSecond, 0, 0, 0);
+    const double time = t0 == kMissingValue ? kMissingValue : t0 + i * kSecond;
+    t.AddPoint(41.4, 2.1 + i * stepMetres / 83500.0, alt + i, time, 0, 0, 0);
   }
   ASSERT_TRUE(t.FinishLoad());
 }
@@ -118,6 +120,59 @@ TEST(CTrackTest, TimeRepairStaysWithinTheFilesOwnSteps) {
   }
 }
 
+TEST(CTrackTest, UnusableTimesAreInterpolatedFromTheirNeighbours) {
+  constexpr double kBase = 45000;
+  constexpr double kYear9999 = 2958465.5;
+  constexpr double kYear0 = -693594.0;
+  auto tenSeconds = [&](std::vector<std::pair<size_t, double>> changes) {
+    std::vector<double> days;
+    for (int i = 0; i < 10; ++i) days.push_back(kBase + 10 * i * kSecond);
+    for (const auto& [i, day] : changes) days[i] = day;
+    return days;
+  };
+  const std::vector<double> steady = {0, 10, 20, 30, 40, 50, 60, 70, 80, 90};
+  const std::vector<double> heldFirst = {10, 10, 20, 30, 40, 50, 60, 70, 80, 90};
+  const std::vector<double> heldLast = {0, 10, 20, 30, 40, 50, 60, 70, 80, 80};
+  constexpr double kTwoDays = 2 * kSecondsPerDay;
+  const struct {
+    const char* name;
+    std::vector<double> days;
+    std::vector<double> seconds;  // after kBase once prepared; empty: no times
+    int repaired;
+  } cases[] = {
+      {"unreadable in the middle", tenSeconds({{4, 0}}), steady, 1},
+      {"a run of unreadable ones", tenSeconds({{2, 0}, {3, 0}, {4, std::nan("")}, {5, 0}}), steady,
+       4},
+      {"not finite first", tenSeconds({{0, std::nan("")}}), heldFirst, 1},
+      {"year 9999 at the end", tenSeconds({{9, kYear9999}}), heldLast, 1},
+      {"year 0 at the start", tenSeconds({{0, kYear0}}), heldFirst, 1},
+      {"two days ahead in the middle", tenSeconds({{5, kBase + 2 + 50 * kSecond}}), steady, 1},
+      // Less than a day out is no corruption: the backward repair puts it between its neighbours.
+      {"half a day ahead", tenSeconds({{5, kBase + 0.5}}), steady, 0},
+      {"a pause of two days",
+       tenSeconds({{7, kBase + 2}, {8, kBase + 2 + 10 * kSecond}, {9, kBase + 2 + 20 * kSecond}}),
+       {0, 10, 20, 30, 40, 50, 60, kTwoDays, kTwoDays + 10, kTwoDays + 20}, 0},
+      {"one readable time dates nothing", {0, 0, kBase, 0}, {}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CTrack t{AnalysisSettings{}};
+    t.BeginLoad("x", 0);
+    for (size_t i = 0; i < c.days.size(); ++i) t.AddPoint(41, 2 + i * 1e-4, 1, c.days[i], 0, 0, 0);
+    ASSERT_TRUE(t.FinishLoad());
+    t.Prepare();
+    EXPECT_EQ(t.loadWarnings.repairedTimes, c.repaired);
+    EXPECT_EQ(t.noTime, c.seconds.empty());
+    if (c.seconds.empty()) {
+      EXPECT_EQ(t.points.time, std::vector<double>(c.days.size(), 0.0));
+      continue;
+    }
+    for (size_t i = 0; i < c.seconds.size(); ++i) {
+      EXPECT_NEAR((t.points.time[i] - kBase) * kSecondsPerDay, c.seconds[i], 1e-3) << i;
+    }
+  }
+}
+
 TEST(CTrackTest, UsUnitsConvertAltitudesOnceHoweverOftenPrepared) {
   AnalysisSettings us;
   us.usUnits = true;
@@ -202,28 +257,71 @@ TEST(CTrackTest, PlacementTieGoesToTheEarlierPoint) {
   EXPECT_DOUBLE_EQ(t.markers[0]->distance, t.points.distance[1]);
 }
 
-TEST(CTrackTest, AppendShiftsDatumAndDropsSeriesTheFirstTrackLacks) {
-  CTrack first{AnalysisSettings{}};
-  FillLine(first, 10);
-  first.Prepare();
-  ComputeStatistics(first);
-  CTrack second{AnalysisSettings{}};
-  second.BeginLoad("second", 0);
-  for (int i = 0; i < 10; ++i) second.AddPoint(41.41, 2.2 + i * 1e-4, 100, 45001 + i * kSecond, 0, 130, 0);
-  ASSERT_TRUE(second.FinishLoad());
-  second.datum = "European 1950";
-  second.Prepare();
-  ComputeStatistics(second);
+// One half of a join: ten points eastwards from `lat`, one a second from `t0`.
+struct JoinSide {
+  bool prepared;
+  const char* datum;
+  double heartRate;  // 0: none
+  double altitude;   // kMissingValue: none
+};
 
-  ASSERT_TRUE(first.AppendTrack(second));
-  ASSERT_EQ(first.Count(), 20);
-  const LatLon shifted = ConvertDatum(41.41, 2.2, "European 1950", "WGS 84");
-  EXPECT_NEAR(first.points.latitude[10], shifted.lat, 1e-7);
-  EXPECT_NEAR(first.points.longitude[10], shifted.lon, 1e-7);
-  EXPECT_EQ(first.heartRate.count, 0);
-  EXPECT_TRUE(first.points.heartRate.empty());
-  EXPECT_EQ(first.points.distance.size(), 20u);
-  EXPECT_EQ(second.Count(), 10);
+std::unique_ptr<CTrack> JoinHalf(const JoinSide& side, double lat, double t0) {
+  auto t = std::make_unique<CTrack>(AnalysisSettings{});
+  t->BeginLoad("half", 0);
+  for (int i = 0; i < 10; ++i) {
+    t->AddPoint(lat, 2.1 + i * 1e-4, side.altitude, t0 + i * kSecond, 0, side.heartRate, 0);
+  }
+  EXPECT_TRUE(t->FinishLoad());
+  t->datum = side.datum;
+  if (side.prepared) {
+    t->Prepare();
+    ComputeStatistics(*t);
+  }
+  return t;
+}
+
+TEST(CTrackTest, AppendKeepsEverySeriesAlignedByPoint) {
+  const JoinSide plain{true, "WGS 84", 0, 100};
+  const JoinSide shifted{true, "European 1950", 130, 100};
+  const struct {
+    const char* name;
+    JoinSide first, second;
+    double heartRateAt0, heartRateAt10;  // after the join
+    int heartRateCount;
+    double altitudeAt0;
+  } cases[] = {
+      {"both prepared, datums differ", plain, shifted, 0, 130, 10, 100},
+      {"second not prepared, datums differ", plain, {false, "European 1950", 130, 100}, 0, 130,
+       10, 100},
+      {"first not prepared, datums differ", {false, "WGS 84", 0, 100}, shifted, 0, 130, 10, 100},
+      {"only the first has heart rate", {true, "WGS 84", 120, 100}, plain, 120, 120, 10, 100},
+      {"first without altitudes", {true, "WGS 84", 0, kMissingValue}, shifted, 0, 130, 10, 100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto first = JoinHalf(c.first, 41.4, 45000);
+    const auto second = JoinHalf(c.second, 41.41, 45001);
+    ASSERT_TRUE(first->AppendTrack(*second));
+    const TrackPoints& p = first->points;
+    ASSERT_EQ(first->Count(), 20);
+    for (size_t size : {p.longitude.size(), p.altitude.size(), p.altitudeFeet.size(),
+                        p.time.size(), p.easting.size(), p.northing.size(), p.zone.size(),
+                        p.distance.size(), p.heartRate.size()}) {
+      EXPECT_EQ(size, 20u);
+    }
+    const LatLon start = ConvertDatum(41.41, 2.1, c.second.datum, "WGS 84");
+    const UtmPosition utm = LatLonToUtm(DatumEllipsoid("WGS 84"), start.lat, start.lon);
+    EXPECT_NEAR(p.latitude[10], start.lat, 1e-7);
+    EXPECT_NEAR(p.longitude[10], start.lon, 1e-7);
+    EXPECT_NEAR(p.easting[10], utm.easting, 0.01);
+    EXPECT_NEAR(p.northing[10], utm.northing, 0.01);
+    EXPECT_EQ(first->heartRate.count, c.heartRateCount);
+    EXPECT_EQ(p.heartRate[0], c.heartRateAt0);
+    EXPECT_EQ(p.heartRate[10], c.heartRateAt10);
+    EXPECT_FALSE(first->noAltitude);
+    EXPECT_EQ(p.altitude[0], c.altitudeAt0);
+    EXPECT_EQ(second->Count(), 10);
+  }
 }
 
 TEST(CTrackTest, AppendWithoutTimesOnOneSideLeavesNoTimes) {
@@ -250,14 +348,18 @@ TEST(CTrackTest, NegateAltitudesTurnsAscentIntoDescent) {
   EXPECT_DOUBLE_EQ(t.stats.maxAlt, -100);
 }
 
-TEST(CTrackTest, NonsensePositionsKeepTheUtmBoxInRange) {
+TEST(CTrackTest, NonsensePositionsAreDroppedAndCounted) {
   CTrack t{AnalysisSettings{}};
   t.BeginLoad("x", 0);
   t.AddPoint(41, 2, 1, 45000, 0, 0, 0);
   t.AddPoint(1e12, -1e12, 1, 45000.1, 0, 0, 0);
   t.AddPoint(std::nan(""), 2, 1, 45000.2, 0, 0, 0);
+  t.AddPoint(41, 180.5, 1, 45000.3, 0, 0, 0);
+  t.AddPoint(-90, -180, 1, 45000.4, 0, 0, 0);
   ASSERT_TRUE(t.FinishLoad());
   t.Prepare();
+  EXPECT_EQ(t.Count(), 2);
+  EXPECT_EQ(t.loadWarnings.droppedPositions, 3);
   EXPECT_LE(t.utmBox.minEasting, t.utmBox.maxEasting);
   EXPECT_LE(t.utmBox.minNorthing, t.utmBox.maxNorthing);
 }

@@ -307,6 +307,55 @@ TEST(StatisticsTest, RecomputingReplacesEarlierValues) {
   EXPECT_EQ(track->points.distance.size(), kStopAndGo.size());
 }
 
+// Points 100 m apart eastwards (unless `east` says otherwise) at the given seconds, the
+// altitude sawing between 100 and 120 m, prepared (times repaired) and measured.
+std::unique_ptr<CTrack> PreparedTrack(const std::vector<double>& seconds,
+                                      std::vector<double> east = {}) {
+  std::vector<Point> pts;
+  for (size_t i = 0; i < seconds.size(); ++i) {
+    const double metres = east.empty() ? 100.0 * static_cast<double>(i) : east[i];
+    pts.push_back({500000 + metres, 4400000, i % 2 ? 120.0 : 100.0, seconds[i]});
+  }
+  auto track = MakeTrack(pts);
+  track->Prepare();
+  ComputeStatistics(*track);
+  return track;
+}
+
+TEST(StatisticsTest, TimesOutOfOrderCountAsStepsOfNoDuration) {
+  const struct {
+    const char* name;
+    std::vector<double> seconds, east;
+    double totalTime, stoppedTime;
+    int stops;
+  } cases[] = {
+      {"jitter the repair leaves", {0, 60, 30, 120, 180}, {}, 180, 0, 0},
+      {"first step backwards", {30, 0, 60, 120, 180}, {}, 180, 0, 0},
+      {"clock set back 30 minutes", {0, 60, 120, 180, -1560, -1500, -1440}, {}, 180, 0, 0},
+      {"jitter while stopped", {0, 60, 120, 110, 180, 240, 300}, {0, 100, 100, 100, 100, 100, 200},
+       300, 180, 1},
+      {"jitter at the end", {0, 60, 120, 180, 170}, {}, 180, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto track = PreparedTrack(c.seconds, c.east);
+    const TrackStatistics& s = track->stats;
+    ASSERT_TRUE(track->HasTime());
+    EXPECT_NEAR(s.totalTime, c.totalTime, 1e-3);
+    EXPECT_NEAR(s.stoppedTime, c.stoppedTime, 1e-3);
+    EXPECT_EQ(s.stops, c.stops);
+    EXPECT_GE(s.ascentTime, 0);
+    EXPECT_GE(s.descentTime, 0);
+    // Every step is stopped, climbing or descending: the durations add up.
+    EXPECT_NEAR(s.stoppedTime + s.ascentTime + s.descentTime, s.totalTime, 1e-3);
+    EXPECT_GT(s.maxSpeed, 0);
+    // No window is faster than two 100 m steps (20 m of climb aside) in one minute.
+    EXPECT_LE(s.maxSpeed, 2 * 102 * 60 / 1000.0);
+    EXPECT_NEAR(s.movingSpeed,
+                s.dist3d / (s.totalTime - s.stoppedTime) * 3600 / 1000, 1e-6);
+  }
+}
+
 // --- Both window searches against a plain walk per start point ---
 
 struct WindowRecords {
@@ -317,7 +366,9 @@ struct WindowRecords {
 WindowRecords PlainWalk(const CTrack& track) {
   const std::vector<double>& d = track.points.distance;
   const std::vector<double>& alt = track.points.altitude;
-  const std::vector<double>& t = track.points.time;
+  // A time behind one already reached counts as that one.
+  std::vector<double> t = track.points.time;
+  for (size_t i = 1; i < t.size(); ++i) t[i] = std::max(t[i], t[i - 1]);
   const double span = track.settings.gradientMinSpan;
   const double minSeconds = track.settings.maxSpeedMinSeconds;
   const size_t n = d.size();

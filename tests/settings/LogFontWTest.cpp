@@ -44,6 +44,23 @@ TEST(LogFontWTest, BytesFollowTheWindowsLayout) {
   EXPECT_EQ(font.FaceName(), "Arial");
 }
 
+// The record holds its face name little-endian: text stored big-endian reads as other
+// characters, never swapped by guesswork.
+TEST(LogFontWTest, FaceNameUnitsAreLittleEndianInTheRecord) {
+  const std::string record = std::string(2 * 28, '0');
+  const struct {
+    const char* faceHex;
+    std::string_view face;
+  } cases[] = {
+      {"410034d81edd", "A\xF0\x9D\x84\x9E"},  // little-endian, with a surrogate pair
+      {"0041d834dd1e", "\xE4\x84\x80\xE3\x93\x98\xE1\xBB\x9D"},  // big-endian: U+4100 U+34D8 U+1EDD
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.faceHex);
+    EXPECT_EQ(LogFontW::FromHex(record + c.faceHex).FaceName(), c.face);
+  }
+}
+
 TEST(LogFontWTest, ShortOrDamagedTextReadsMissingBytesAsZero) {
   struct Case {
     const char* hex;

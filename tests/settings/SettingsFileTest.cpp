@@ -2,14 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <cstring>
 #include <functional>
-#include <locale>
-#include <stdexcept>
 #include <string>
 
 #include "SettingsTestSupport.h"
+#include "support/CommaLocale.h"
 
 namespace tessaro {
 namespace {
@@ -41,7 +38,7 @@ TEST(SettingsFileTest, ExportWritesEachSectionOnceInTheTablesOrder) {
       "FixaAlturaMinima=1\r\nDistanciaFixa=123.456000\r\nUsarDist3D=0\r\nEjeDistanciaFijo=1\r\n"
       "ParametresEixos=3\r\nEixX=2.500000\r\nEixY=250.000000\r\n"
       "ServidorWMS=https://wms.example.org/wms/PNOA/PNOA\r\nCapaWMS=OI.OrthoimageCoverage\r\n"
-      "Textes=Distancia: [D] km\\Vel [V\\] y pend [P\\]\\[V\\][P\\]\\\\Añadir\\\r\n"
+      "Textes=Distancia: [D] km\\Vel [V\\] y pend [P\\]\\[V\\][P\\]\\\\A\xF1" "adir\\\r\n"
       "[Misc]\r\nTexteFixe=1\r\nCorreccioTemps=-3600\r\nPuntsPerTrack=500\r\n"
       "PathOzi=/home/ana/.wine/drive_c/OziExplorer/oziexp.exe\r\n"
       "[TamanyPNG]\r\nAmple=640\r\nAlt=480\r\nTamanyFixe=1\r\n"
@@ -51,6 +48,21 @@ TEST(SettingsFileTest, ExportWritesEachSectionOnceInTheTablesOrder) {
       "[Tessaro]\r\nDonaHome=0\r\nPes=64.100000\r\nEdat=47\r\nEtiquetaAlturaWpts=1\r\n"
       "MetricaUS=1\r\nCampWaypoints=Comentario\r\n";
   EXPECT_EQ(ReadWholeFile(folder / "prefs.ini"), expected);
+}
+
+TEST(SettingsFileTest, ExportWritesWindows1252AndImportReadsItBack) {
+  PreferenceValues values = SamplePreferences();
+  values.campWaypoints = "Altura máxima – 5 €";
+  values.capaWMS = "capa→2";  // no such arrow in Windows-1252
+  ScratchFolder folder;
+  ASSERT_TRUE(ExportSettingsFile(folder / "prefs.ini", values));
+  const std::string bytes = ReadWholeFile(folder / "prefs.ini");
+  EXPECT_NE(bytes.find("\r\nCampWaypoints=Altura m\xE1xima \x96 5 \x80\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("\r\nCapaWMS=capa#2\r\n"), std::string::npos);
+  PreferenceValues imported = Defaults();
+  ASSERT_TRUE(ImportSettingsFile(folder / "prefs.ini", imported));
+  EXPECT_EQ(imported.campWaypoints, "Altura máxima – 5 €");
+  EXPECT_EQ(imported.capaWMS, "capa#2");
 }
 
 TEST(SettingsFileTest, ExportThenImportRestoresEveryValue) {
@@ -114,6 +126,10 @@ TEST(SettingsFileTest, ImportConvertsEachForm) {
       {"[Grafica]\nEixY=+1e3", [](auto& v) { v.cadaYm = 1000; }},
       {"[Grafica]\nFontTexte=10", [](auto& v) { v.fontTexte = LogFontW::FromHex("10"); }},
       {"[Grafica]\nTextes=no separator", [](auto& v) { v.textes.clear(); }},
+      {"\xEF\xBB\xBF[Tessaro]\nCampWaypoints=m\xC3\xA1xima \xE2\x82\xAC",
+       [](auto& v) { v.campWaypoints = "máxima €"; }},
+      {"[Tessaro]\nCampWaypoints=m\xC3\xA1xima \xE2\x82\xAC", [](auto& v) { v.campWaypoints = "máxima €"; }},
+      {"[Tessaro]\nCampWaypoints=m\xE1xima \x80", [](auto& v) { v.campWaypoints = "máxima €"; }},
       {"[Grafica]\nTextes=]a\\b [V\\]\\c [V\\",
        [](auto& v) { v.textes = {"]a", "b [V\\]", "c [V"}; }},
   };
@@ -140,34 +156,8 @@ TEST(SettingsFileTest, UnreadableOrUnwritableFilesChangeNothing) {
   EXPECT_FALSE(std::filesystem::exists(folder / "no"));
 }
 
-// Switches the process to a locale whose decimal separator is a comma, when one is installed.
-class CommaLocale {
- public:
-  CommaLocale() {
-    for (const char* name : {"es_ES.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "it_IT.UTF-8"}) {
-      try {
-        previous_ = std::locale::global(std::locale(name));
-        active_ = true;
-        return;
-      } catch (const std::runtime_error&) {
-      }
-    }
-  }
-  ~CommaLocale() {
-    if (active_) std::locale::global(previous_);
-  }
-  CommaLocale(const CommaLocale&) = delete;
-  CommaLocale& operator=(const CommaLocale&) = delete;
-  bool Active() const { return active_ && std::strcmp(std::localeconv()->decimal_point, ",") == 0; }
-
- private:
-  std::locale previous_;
-  bool active_ = false;
-};
-
 TEST(SettingsFileTest, ACommaLocaleChangesNoNumber) {
-  const CommaLocale locale;
-  if (!locale.Active()) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  const testing::CommaLocale comma;
   ScratchFolder folder;
   ASSERT_TRUE(ExportSettingsFile(folder / "prefs.ini", SamplePreferences()));
   EXPECT_NE(ReadWholeFile(folder / "prefs.ini").find("\r\nPes=64.100000\r\n"), std::string::npos);

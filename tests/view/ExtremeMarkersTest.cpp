@@ -101,29 +101,35 @@ TEST(ExtremeMarkersTest, AddsNoMarkerForAStatisticTheTrackLacks) {
   }
 }
 
-TEST(ExtremeMarkersTest, RecognisesOnlyItsOwnLabels) {
+TEST(ExtremeMarkersTest, WaypointsFromAFileStayWhateverTheirNames) {
   const struct {
     const char* name;
     const char* comment;
     bool isWaypoint;
-    bool extreme;
   } cases[] = {
-      {"+ 12.50%", "+ 12.50%", true, true},
-      {"- 0.75%", "- 0.75%", true, true},
-      {"104.00 km/h", "104.00 km/h", true, true},
-      {"Cima", "+ 12.50%", true, false},
-      {"+ 12.50%", "+ 12.50%", false, false},
-      {"+ 12.5%", "+ 12.5%", true, false},
-      {"+ .50%", "+ .50%", true, false},
-      {"12.50 km", "12.50 km", true, false},
-      {"-1.00 km/h", "-1.00 km/h", true, false},
+      {"+ 12.50%", "+ 12.50%", true},
+      {"- 0.75%", "- 0.75%", true},
+      {"104.00 km/h", "104.00 km/h", true},
+      {"Cima", "+ 12.50%", true},
+      {"+ 12.50%", "+ 12.50%", false},
   };
+  const std::vector<std::string> all = {"[PP][PN][VP]"};
   for (const auto& c : cases) {
-    CFotos marker;
-    marker.name = c.name;
-    marker.comment = c.comment;
-    marker.isWaypoint = c.isWaypoint;
-    EXPECT_EQ(IsExtremeMarker(marker), c.extreme) << c.name << " / " << c.comment;
+    SCOPED_TRACE(std::string(c.name) + " / " + c.comment);
+    auto track = MakeTrack();
+    auto read = std::make_unique<CFotos>();
+    read->name = c.name;
+    read->comment = c.comment;
+    read->isWaypoint = c.isWaypoint;
+    track->markers.push_back(std::move(read));
+    AddExtremeMarkers(*track, all);
+    AddExtremeMarkers(*track, all);
+    EXPECT_EQ(Labels(*track),
+              (std::vector<std::string>{c.comment, "+ 12.50%", "- 8.00%", "32.10 km/h"}));
+    // A copy (a placement, a join) is still one of ours.
+    EXPECT_TRUE(CFotos(*track->markers.back()).isExtreme);
+    AddExtremeMarkers(*track, std::vector<std::string>{"[DI] km"});
+    EXPECT_EQ(Labels(*track), std::vector<std::string>{c.comment});
   }
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "ProfileTestSupport.h"
+#include "support/CommaLocale.h"
 #include "view/ProfileAxes.h"
 #include "view/RecordingCanvas.h"
 
@@ -234,15 +234,11 @@ TEST(ProfileAxesTest, TimeAxisOfThreeHours) {
 }
 
 TEST(ProfileAxesTest, LabelsIgnoreACommaLocale) {
-  if (std::setlocale(LC_ALL, "es_ES.UTF-8") == nullptr &&
-      std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
-    GTEST_SKIP() << "no locale with a decimal comma";
-  }
+  const testing::CommaLocale comma;
   auto track = MakeProfileTrack({0, 45300}, {100, 200});
   ProfileSettings settings = TestSettings();
   RecordingCanvas canvas({400, 300});
   DrawXAxis(canvas, Fit(*track, settings), settings, track->points.distance);
-  std::setlocale(LC_ALL, "C");
   EXPECT_EQ(Texts(canvas).back(), "45.30");
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <clocale>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -11,6 +10,7 @@
 
 #include "settings/SettingsStore.h"
 #include "settings/StringTable.h"
+#include "support/CommaLocale.h"
 #include "support/TempFolder.h"
 #include "view/Calories.h"
 
@@ -216,16 +216,11 @@ TEST(StatisticsTextTest, TheRouteDifficultyIsAskedOncePerToken) {
 }
 
 TEST(StatisticsTextTest, NumbersKeepTheFullStopUnderACommaLocale) {
-  const char* previous = std::setlocale(LC_ALL, nullptr);
-  const std::string saved = previous ? previous : "C";
-  const bool commaLocale = std::setlocale(LC_ALL, "es_ES.UTF-8") != nullptr ||
-                           std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+  const testing::CommaLocale comma;
   CTrack track{AnalysisSettings{}};
   FillFixture(track);
   const std::string text = ExpandTokens("[A+] [C+] [TT]", TokenContext{track, BodyData{}, {}});
-  std::setlocale(LC_ALL, saved.c_str());
   EXPECT_EQ(text, "1234.50 24.6 2:00");
-  if (!commaLocale) GTEST_SKIP() << "no comma-decimal locale installed; C locale checked only";
 }
 
 TEST(CaloriesTest, FollowsTheHeartRateRegressionForBothSexes) {

@@ -110,7 +110,7 @@ XmlParseResult CXXMLFile::Parse(const CancelToken* cancel) {
   try {
     const XmlSourceStatus status = source_.Load(path_);
     if (status != XmlSourceStatus::Loaded) {
-      return FailXmlParse(messages_, status == XmlSourceStatus::TooLarge ? kXmlFileTooLarge : kXmlFileNotFound);
+      return FailXmlParse(messages_, XmlSourceFailure(status));
     }
     tree_.Reset(source_.Text());
     XmlParser parser(tree_, messages_);

@@ -43,9 +43,9 @@ class CElementPart {
  public:
   XmlPartKind Kind() const;
   bool IsElement() const { return !leadingSpace_ && tree_->Kind(node_) == XmlNodeKind::Element; }
-  // Element: its name. Text: its characters, entities decoded (a "<![...]>" section gives
-  // everything between "<![" and "]>" as written, e.g. "CDATA[a<b]"). Comment: from "!--" up
-  // to "-->".
+  // Element: its name. Text: its characters, entities decoded; a CDATA section gives its
+  // characters as written ("a<b" for "<![CDATA[a<b]]>"), any other "<![...]>" section
+  // everything between "<![" and "]>". Comment: from "!--" up to "-->".
   std::string_view Text() const;
   std::optional<CElement> AsElement() const;
 
@@ -216,6 +216,9 @@ class CXXMLFile {
   // The element "?root?", whose children are the document's top parts (empty before a parse).
   CElement Root() const { return {&tree_, XmlTree::kRoot}; }
   const std::filesystem::path& Path() const { return path_; }
+  // The text of the last parse, which the parts' texts are views into (unless entities were
+  // decoded in them): a text that ends where this ends was cut by the file's end.
+  std::string_view Text() const { return source_.Text(); }
 
   // The one value an element holds: the text of its first child part that contains no blank,
   // tab, line feed or carriage return (a child element gives its name), else that of its last

@@ -3,6 +3,12 @@
 namespace tessaro {
 namespace {
 
+// XML has no way to write the other control characters below the blank, not even as
+// character references: readers refuse a file that holds one.
+bool IsForbiddenControl(char c) {
+  return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r';
+}
+
 std::string Escape(std::string_view text, bool attributeValue) {
   std::string escaped;
   escaped.reserve(text.size());
@@ -24,7 +30,7 @@ std::string Escape(std::string_view text, bool attributeValue) {
         escaped += attributeValue ? "&quot;" : "\"";
         break;
       default:
-        escaped += c;
+        if (!IsForbiddenControl(c)) escaped += c;
     }
   }
   if (attributeValue && escaped.ends_with('\\')) escaped.replace(escaped.size() - 1, 1, "&#92;");

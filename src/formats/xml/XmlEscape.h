@@ -8,7 +8,8 @@
 namespace tessaro {
 
 // For element content: & < > become entities; a carriage return becomes "&#13;" (a reader
-// would otherwise join it with a following line feed).
+// would otherwise join it with a following line feed); the other control characters below
+// the blank but tab and line feed are dropped, as XML cannot hold them.
 std::string EscapeXmlText(std::string_view text);
 
 // For an attribute value written between double quotes: as EscapeXmlText, plus the double

@@ -34,9 +34,7 @@ constexpr std::string_view kReadError = ": Read error.";
 constexpr std::string_view kPartTooLarge = ": Part too large.";
 
 constexpr std::string_view kCommentOpen = "!--";
-constexpr std::string_view kCommentClose = "-->";
 constexpr std::string_view kSectionOpen = "![";
-constexpr std::string_view kSectionClose = "]>";
 constexpr std::string_view kInstructionClose = "?>";
 // Elements that HTML habit writes without an end tag; compared in lower case.
 constexpr std::array<std::string_view, 1> kEmptyElements = {"br"};
@@ -128,6 +126,11 @@ bool XmlParser::Slide(size_t& position) {
   text_ = text;
   position -= keep;
   if (!read) return Fail(position, kReadError);
+  // The file is Windows-1252 after all: it is to be read again, converted.
+  if (window_->NotUtf8()) {
+    cut_ = true;
+    return false;
+  }
   // Positions in the tree are 32-bit.
   return text_.size() <= XmlSourceText::kMaxSize || Fail(position, kPartTooLarge);
 }
@@ -163,9 +166,15 @@ bool XmlParser::Step(size_t& position) {
   const TextRun text = ScanTextRun(text_, position);
   const size_t tagStart = text.end;
   if (tagStart == std::string_view::npos) {
+    MarkCut();
+    // Inside an element the file's end cut it short: its text so far is kept, like the rest.
+    bool leadingSpace = false;
+    if (!cut_ && open_.size() > 1 &&
+        !TakeText(position, {text_.size(), false, text.mayNeedDecoding}, Construct::TagAtEnd, leadingSpace)) {
+      return false;
+    }
     Warn(position, kTextBeforeEnd);
     position = text_.size();
-    MarkCut();
     return !cut_;
   }
   const Construct construct = Classify(tagStart);
@@ -173,11 +182,13 @@ bool XmlParser::Step(size_t& position) {
   if (tagStart > position && !TakeText(position, text, construct, leadingSpace)) return false;
   switch (construct) {
     case Construct::TagAtEnd:
-      return Fail(tagStart, kTagAtEnd);
+      return FailCut(tagStart, kTagAtEnd);
     case Construct::Comment:
       return TakeComment(tagStart, leadingSpace, position);
     case Construct::Section:
       return TakeSection(tagStart, leadingSpace, position);
+    case Construct::Doctype:
+      return SkipDoctype(tagStart, position);
     case Construct::Instruction:
       return SkipInstruction(tagStart, position);
     case Construct::EndTag:
@@ -199,6 +210,7 @@ XmlParser::Construct XmlParser::Classify(size_t tagStart) const {
       const std::string_view rest = text_.substr(tagStart + 1);
       if (rest.starts_with(kCommentOpen)) return Construct::Comment;
       if (rest.starts_with(kSectionOpen)) return Construct::Section;
+      if (IsXmlDoctype(text_, tagStart)) return Construct::Doctype;
       break;
     }
     default:
@@ -227,7 +239,7 @@ bool XmlParser::TakeText(size_t begin, const TextRun& text, Construct next, bool
 }
 
 bool XmlParser::TakeComment(size_t tagStart, bool leadingSpace, size_t& position) {
-  const size_t close = text_.find(kCommentClose, tagStart + 1 + kCommentOpen.size());
+  const size_t close = FindXmlCommentClose(text_, tagStart);
   if (close == std::string_view::npos) return FailAfterSpace(tagStart, leadingSpace, kCommentUnclosed);
   if (open_.empty()) {
     Warn(tagStart, kPartWithoutTag);
@@ -235,28 +247,36 @@ bool XmlParser::TakeComment(size_t tagStart, bool leadingSpace, size_t& position
     if (!HasRoom(tagStart)) return false;
     tree_.AddComment(static_cast<uint32_t>(tagStart), leadingSpace);
   }
-  position = close + kCommentClose.size();
+  position = close + kXmlCommentClose.size();
   return true;
 }
 
-// "<![CDATA[...]]>" and the like: the text between "<![" and "]>", taken as it is.
+// "<![CDATA[...]]>" and the like: their characters taken as they are.
 bool XmlParser::TakeSection(size_t tagStart, bool leadingSpace, size_t& position) {
-  const size_t close = text_.find(kSectionClose, tagStart + 1 + kSectionOpen.size());
-  if (close == std::string_view::npos) return FailAfterSpace(tagStart, leadingSpace, kCommentUnclosed);
+  const std::optional<XmlSectionSpan> section = FindXmlSection(text_, tagStart);
+  if (!section) return FailAfterSpace(tagStart, leadingSpace, kCommentUnclosed);
   if (open_.empty()) {
     Warn(tagStart, kPartWithoutTag);
   } else if (Building()) {
     if (!HasRoom(tagStart)) return false;
     tree_.AddSection(static_cast<uint32_t>(tagStart), leadingSpace);
   }
-  position = close + kSectionClose.size();
+  position = section->end;
   return true;
 }
 
 bool XmlParser::SkipInstruction(size_t tagStart, size_t& position) {
   const size_t close = text_.find(kInstructionClose, tagStart + 2);
-  if (close == std::string_view::npos) return Fail(tagStart, kInstructionUnclosed);
+  if (close == std::string_view::npos) return FailCut(tagStart, kInstructionUnclosed);
   position = close + kInstructionClose.size();
+  return true;
+}
+
+// Nothing of a document type declaration is kept: the readers need none of it.
+bool XmlParser::SkipDoctype(size_t tagStart, size_t& position) {
+  const size_t end = FindXmlDoctypeEnd(text_, tagStart);
+  if (end == std::string_view::npos) return FailCut(tagStart, kTagUnclosed);
+  position = end;
   return true;
 }
 
@@ -273,7 +293,7 @@ bool XmlParser::TakeEndTag(size_t tagStart, size_t& position) {
     }
   }
   const size_t closeOffset = FindXmlByte(text_, nameStart, '>');
-  if (closeOffset == std::string_view::npos) return Fail(tagStart, kTagUnclosed);
+  if (closeOffset == std::string_view::npos) return FailCut(tagStart, kTagUnclosed);
   if (open_.empty()) return Fail(tagStart, kClosingWithoutTag);
   const std::string_view name = TrimXmlSpace(text_.substr(nameStart, closeOffset - nameStart));
   if (name != open_.back().name) return Fail(tagStart, kClosingDiffers);
@@ -297,10 +317,12 @@ bool XmlParser::TakeStartTag(size_t tagStart, bool leadingSpace, size_t& positio
 // cleared tree) or only told of, its name kept apart from the text that will be dropped.
 XmlParser::OpenElement XmlParser::Open(size_t tagStart, bool leadingSpace, std::string_view name) {
   if (!Building()) {
-    if (!claims_->Claims(outerPath_, name)) {
+    const XmlPathNote parent = outerNotes_.empty() ? 0 : outerNotes_.back();
+    if (!claims_->Claims(outerPath_, parent, name)) {
       events_->Start(name, open_.size());
       outerNames_.emplace_back(name);
       outerPath_.push_back(outerNames_.back());
+      outerNotes_.push_back(claims_->Note(parent, name));
       return {kUnbuilt, outerNames_.back()};
     }
     tree_.Clear();
@@ -329,8 +351,12 @@ bool XmlParser::ReadAttributes(size_t afterName, std::string_view name, size_t& 
         CloseCurrent(position);
         return true;
       case XmlTagStep::EndOfText:
-        return Fail(text_.size(), kUnexpectedEnd);
+        return FailCut(text_.size(), kUnexpectedEnd);
       case XmlTagStep::BadValueForm:
+        // No value form, or a tag whose end was never written.
+        if (text_.find_first_of("<>", scanner.Position()) == std::string_view::npos) {
+          return FailCut(scanner.Position(), kBadValueForm);
+        }
         return Fail(scanner.Position(), kBadValueForm);
     }
   }
@@ -343,7 +369,12 @@ bool XmlParser::FailAfterSpace(size_t tagStart, bool leadingSpace, std::string_v
     while (spaceStart > 0 && IsXmlSpace(text_[spaceStart - 1])) --spaceStart;
     tree_.AddText(static_cast<uint32_t>(spaceStart), tagStart - spaceStart, false);
   }
-  return Fail(text == kUnexpectedEnd ? text_.size() : tagStart, text);
+  return FailCut(text == kUnexpectedEnd ? text_.size() : tagStart, text);
+}
+
+bool XmlParser::FailCut(size_t offset, std::string_view text) {
+  result_.truncated = true;
+  return Fail(offset, text);
 }
 
 bool XmlParser::HasRoom(size_t offset) {
@@ -355,6 +386,7 @@ void XmlParser::CloseCurrent(size_t end) {
   open_.pop_back();
   if (node == kUnbuilt) {
     outerPath_.pop_back();
+    outerNotes_.pop_back();
     outerNames_.pop_back();
     events_->End(open_.size());
     return;
@@ -367,8 +399,15 @@ void XmlParser::CloseCurrent(size_t end) {
   }
 }
 
-// Elements still open at the end are closed without a word: a track cut short still loads.
+// Elements still open at the end are closed without a word: a track cut short still loads,
+// and the result says it was cut.
 void XmlParser::CloseAll() {
+  const size_t rootLevels = open_.empty() ? 0 : 1;
+  // After an error of another kind the file is not taken at all.
+  if (open_.size() > rootLevels && (result_.succeeded || result_.truncated)) {
+    result_.truncated = true;
+    if (events_ != nullptr) events_->CutShort();
+  }
   while (!open_.empty()) CloseCurrent(text_.size());
   tree_.CloseElement(XmlTree::kRoot);
 }

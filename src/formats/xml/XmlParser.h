@@ -14,6 +14,7 @@
 
 #include "base/CancelPoll.h"
 #include "formats/xml/XmlParseResult.h"
+#include "formats/xml/XmlPathNote.h"
 #include "formats/xml/XmlTree.h"
 
 namespace tessaro {
@@ -30,6 +31,8 @@ class XmlStreamEvents {
   // A claimed element, complete in `tree`, its text from its "<" up to offset `end` of the
   // tree's source; the tree is cleared for the next one afterwards.
   virtual void Take(const XmlTree& tree, uint32_t element, size_t end) = 0;
+  // The text ends inside elements still open: they close now, incomplete.
+  virtual void CutShort() = 0;
 
  protected:
   ~XmlStreamEvents() = default;
@@ -53,13 +56,14 @@ class XmlParser {
   XmlParseResult Run(size_t start);
   // True when a streamed run stopped at a part that the window's end may have cut short
   // (one longer than the margin, or one whose end the rest of the file may still bring).
-  // Nothing was closed then, and the run has to be made again with a margin above CutReach.
+  // Nothing was closed then, and the run has to be made again with a margin above CutReach;
+  // or, when the window found the file not to be UTF-8, over the whole text converted.
   bool Cut() const { return cut_; }
   // After a cut: the bytes from the start of the part cut short to the window's end.
   size_t CutReach() const { return cutReach_; }
 
  private:
-  enum class Construct { TagAtEnd, Comment, Section, Instruction, EndTag, StartTag };
+  enum class Construct { TagAtEnd, Comment, Section, Doctype, Instruction, EndTag, StartTag };
   // The text from a position up to the next "<" (end: npos when there is none).
   struct TextRun {
     size_t end;
@@ -85,11 +89,14 @@ class XmlParser {
   bool TakeComment(size_t tagStart, bool leadingSpace, size_t& position);
   bool TakeSection(size_t tagStart, bool leadingSpace, size_t& position);
   bool SkipInstruction(size_t tagStart, size_t& position);
+  bool SkipDoctype(size_t tagStart, size_t& position);
   bool TakeEndTag(size_t tagStart, size_t& position);
   bool TakeStartTag(size_t tagStart, bool leadingSpace, size_t& position);
   bool ReadAttributes(size_t afterName, std::string_view name, size_t& position);
   // Messages are rare: kept out of line so that the hot paths stay small.
   [[gnu::cold]] bool FailAfterSpace(size_t tagStart, bool leadingSpace, std::string_view text);
+  // An error because the text ends inside a part.
+  [[gnu::cold]] bool FailCut(size_t offset, std::string_view text);
   bool HasRoom(size_t offset);
   // `end`: the offset just after what closes it.
   void CloseCurrent(size_t end);
@@ -112,6 +119,7 @@ class XmlParser {
   std::vector<OpenElement> open_;  // the current element last; empty once the root has closed
   std::deque<std::string> outerNames_;  // of the unbuilt open elements, in order
   std::vector<std::string_view> outerPath_;  // views of outerNames_
+  std::vector<XmlPathNote> outerNotes_;      // the handler's notes on them
   size_t claim_ = kNoClaim;             // index in open_ of the element being built to hand over
   size_t claimStart_ = 0;               // its "<"
   CancelPoll cancel_{nullptr};

@@ -1,11 +1,12 @@
 #include "formats/xml/XmlSourceText.h"
 
-#include <array>
 #include <cstring>
+#include <optional>
 #include <string>
 
+#include "base/CodePage.h"
 #include "base/ReadOnlyFile.h"
-#include "formats/xml/XmlUtf8.h"
+#include "formats/xml/XmlParseResult.h"
 
 namespace tessaro {
 namespace {
@@ -14,8 +15,6 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 constexpr size_t kDeclarationReach = XmlSourceText::kDeclarationReach;
-
-using CodePage = std::array<char32_t, 256>;
 
 struct Bytes {
   std::unique_ptr<char[]> data;
@@ -33,81 +32,26 @@ XmlSourceStatus ReadWholeFile(const std::filesystem::path& path, Bytes& bytes) {
   if (file.Size() > XmlSourceText::kMaxSize) return XmlSourceStatus::TooLarge;
   Bytes read{AllocateBytes(file.Size()), 0};
   const std::optional<size_t> size = file.Read(read.data.get(), file.Size());
-  if (!size) return XmlSourceStatus::NotFound;
+  if (!size) return XmlSourceStatus::ReadError;
   read.size = *size;
   bytes = std::move(read);
   return XmlSourceStatus::Loaded;
 }
 
-bool StartsWith(const Bytes& bytes, std::string_view prefix) {
-  return std::string_view(bytes.data.get(), bytes.size).starts_with(prefix);
-}
+std::string_view View(const Bytes& bytes) { return {bytes.data.get(), bytes.size}; }
 
-// UTF-16 (after its byte-order mark) to UTF-8; unpaired surrogates become U+FFFD and an odd
-// last byte is dropped.
-Bytes ConvertUtf16(const Bytes& source, bool bigEndian) {
-  const auto* units = reinterpret_cast<const unsigned char*>(source.data.get());
-  const size_t count = (source.size - kUtf16LittleEndianMark.size()) / 2;
-  auto unitAt = [&](size_t i) -> char32_t {
-    const unsigned char first = units[2 + 2 * i], second = units[3 + 2 * i];
-    return bigEndian ? (char32_t{first} << 8 | second) : (char32_t{second} << 8 | first);
-  };
-  // Every unit gives at most 3 bytes, a surrogate pair 4 for its two units.
-  Bytes result{AllocateBytes(count * 3), 0};
-  char* out = result.data.get();
-  for (size_t i = 0; i < count; ++i) {
-    char32_t codePoint = unitAt(i);
-    if (IsSurrogate(codePoint)) {
-      const bool paired = codePoint < 0xDC00 && i + 1 < count && unitAt(i + 1) >= 0xDC00 &&
-                          unitAt(i + 1) <= 0xDFFF;
-      codePoint = paired ? 0x10000 + ((codePoint - 0xD800) << 10) + (unitAt(++i) - 0xDC00)
-                         : kReplacementCharacter;
-    }
-    out += EncodeUtf8(codePoint, out);
-  }
-  result.size = static_cast<size_t>(out - result.data.get());
+// The UTF-16 text after its byte-order mark, as UTF-8.
+Bytes ConvertUtf16(const Bytes& source, ByteOrder order) {
+  const std::string_view units = View(source).substr(kUtf16LittleEndianMark.size());
+  Bytes result{AllocateBytes(Utf8CapacityOfUtf16(units.size())), 0};
+  result.size = static_cast<size_t>(WriteUtf16AsUtf8(units, order, result.data.get()) - result.data.get());
   return result;
 }
 
-// Windows-1252, which is also what ISO-8859-1 texts hold in practice (its C1 controls are
-// never meant); its five unassigned bytes keep their C1 code points.
-CodePage Windows1252() {
-  CodePage page{};
-  for (size_t i = 0; i < page.size(); ++i) page[i] = static_cast<char32_t>(i);
-  constexpr std::array<char32_t, 32> kHighControls = {
-      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-  for (size_t i = 0; i < kHighControls.size(); ++i) page[0x80 + i] = kHighControls[i];
-  return page;
-}
-
-// ISO-8859-15: ISO-8859-1 with eight letters and the euro sign replaced.
-CodePage Latin9() {
-  CodePage page{};
-  for (size_t i = 0; i < page.size(); ++i) page[i] = static_cast<char32_t>(i);
-  page[0xA4] = 0x20AC;
-  page[0xA6] = 0x0160;
-  page[0xA8] = 0x0161;
-  page[0xB4] = 0x017D;
-  page[0xB8] = 0x017E;
-  page[0xBC] = 0x0152;
-  page[0xBD] = 0x0153;
-  page[0xBE] = 0x0178;
-  return page;
-}
-
-Bytes ConvertSingleByte(const Bytes& source, const CodePage& page) {
-  char encoded[kMaxUtf8Length];
-  size_t size = 0;
-  for (size_t i = 0; i < source.size; ++i) {
-    size += EncodeUtf8(page[static_cast<unsigned char>(source.data[i])], encoded);
-  }
-  Bytes result{AllocateBytes(size), size};
-  char* out = result.data.get();
-  for (size_t i = 0; i < source.size; ++i) {
-    out += EncodeUtf8(page[static_cast<unsigned char>(source.data[i])], out);
-  }
+Bytes ConvertSingleByte(const Bytes& source, SingleByteCodePage page) {
+  const size_t size = Utf8LengthOfSingleByte(View(source), page);
+  Bytes result{AllocateBytes(size + kSingleByteWriteSpare), size};
+  WriteSingleByteAsUtf8(View(source), page, result.data.get());
   return result;
 }
 
@@ -146,26 +90,32 @@ bool IsOneOf(const std::string& name, std::initializer_list<std::string_view> al
   return false;
 }
 
-// The code page to convert from, or none when the text is to be taken as UTF-8.
-const CodePage* DeclaredCodePage(std::string_view text) {
-  static const CodePage kWindows1252 = Windows1252();
-  static const CodePage kLatin9 = Latin9();
-  const std::string name = DeclaredEncoding(text);
+// The code page a declaration names, or none when the text is to be taken as UTF-8.
+// ISO-8859-1 texts hold Windows-1252 in practice (its C1 controls are never meant).
+std::optional<SingleByteCodePage> DeclaredCodePage(const std::string& name) {
   if (IsOneOf(name, {"iso-8859-1", "iso8859-1", "iso_8859-1", "latin1", "latin-1", "l1",
                      "windows-1252", "cp1252", "x-cp1252", "us-ascii", "ascii"})) {
-    return &kWindows1252;
+    return SingleByteCodePage::kWindows1252;
   }
   if (IsOneOf(name, {"iso-8859-15", "iso8859-15", "iso_8859-15", "latin9", "latin-9", "l9"})) {
-    return &kLatin9;
+    return SingleByteCodePage::kLatin9;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
-bool HasHighBytes(const Bytes& bytes) {
-  for (size_t i = 0; i < bytes.size; ++i) {
-    if (static_cast<unsigned char>(bytes.data[i]) >= 0x80) return true;
-  }
-  return false;
+bool HasUtf16Mark(std::string_view head) {
+  return head.starts_with(kUtf16LittleEndianMark) || head.starts_with(kUtf16BigEndianMark);
+}
+
+bool HasMark(std::string_view head) { return HasUtf16Mark(head) || head.starts_with(kUtf8Mark); }
+
+// The single-byte code page the text is converted from, if any.
+std::optional<SingleByteCodePage> SingleByteCodePageOf(std::string_view text) {
+  if (HasMark(text)) return std::nullopt;
+  const std::string declared = DeclaredEncoding(text);
+  if (!declared.empty()) return DeclaredCodePage(declared);
+  if (IsValidUtf8(text)) return std::nullopt;
+  return SingleByteCodePage::kWindows1252;
 }
 
 }  // namespace
@@ -191,31 +141,45 @@ size_t JoinCrLf(char* data, size_t size) {
 }
 
 bool XmlSourceText::NeedsConversion(std::string_view head) {
-  if (head.starts_with(kUtf16LittleEndianMark) || head.starts_with(kUtf16BigEndianMark)) return true;
-  return !head.starts_with(kUtf8Mark) && DeclaredCodePage(head) != nullptr;
+  return HasUtf16Mark(head) || (!HasMark(head) && DeclaredCodePage(DeclaredEncoding(head)).has_value());
+}
+
+bool XmlSourceText::IsUndeclared(std::string_view head) {
+  return !HasMark(head) && DeclaredEncoding(head).empty();
 }
 
 size_t XmlSourceText::StartOf(std::string_view text) {
   return text.starts_with(kUtf8Mark) ? kUtf8Mark.size() : 0;
 }
 
+std::string_view XmlSourceFailure(XmlSourceStatus status) {
+  switch (status) {
+    case XmlSourceStatus::TooLarge:
+      return kXmlFileTooLarge;
+    case XmlSourceStatus::ReadError:
+      return kXmlReadError;
+    case XmlSourceStatus::Loaded:
+    case XmlSourceStatus::NotFound:
+      break;
+  }
+  return kXmlFileNotFound;
+}
+
 XmlSourceStatus XmlSourceText::Load(const std::filesystem::path& path) {
   Bytes bytes;
   const XmlSourceStatus status = ReadWholeFile(path, bytes);
   if (status != XmlSourceStatus::Loaded) return status;
-  size_t start = 0;
-  if (StartsWith(bytes, kUtf16LittleEndianMark) || StartsWith(bytes, kUtf16BigEndianMark)) {
-    bytes = ConvertUtf16(bytes, StartsWith(bytes, kUtf16BigEndianMark));
-  } else if (StartsWith(bytes, kUtf8Mark)) {
-    start = kUtf8Mark.size();
-  } else if (const CodePage* page = DeclaredCodePage({bytes.data.get(), bytes.size});
-             page != nullptr && HasHighBytes(bytes)) {
+  const size_t start = StartOf(View(bytes));
+  if (HasUtf16Mark(View(bytes))) {
+    const bool bigEndian = View(bytes).starts_with(kUtf16BigEndianMark);
+    bytes = ConvertUtf16(bytes, bigEndian ? ByteOrder::kBigEndian : ByteOrder::kLittleEndian);
+  } else if (const auto page = SingleByteCodePageOf(View(bytes)); page && !IsAscii(View(bytes))) {
     bytes = ConvertSingleByte(bytes, *page);
   }
   if (bytes.size > kMaxSize) return XmlSourceStatus::TooLarge;
+  start_ = start;
   size_ = JoinCrLf(bytes.data.get(), bytes.size);
   bytes_ = std::move(bytes.data);
-  start_ = start;
   return XmlSourceStatus::Loaded;
 }
 

@@ -11,7 +11,10 @@
 
 namespace tessaro {
 
-enum class XmlSourceStatus { Loaded, NotFound, TooLarge };
+enum class XmlSourceStatus { Loaded, NotFound, TooLarge, ReadError };
+
+// The message of a parse that fails because the text could not be had (not for Loaded).
+std::string_view XmlSourceFailure(XmlSourceStatus status);
 
 class XmlSourceText {
  public:
@@ -21,8 +24,10 @@ class XmlSourceText {
   // Reads the file at `path`. Encodings: a UTF-16 byte-order mark (either byte order)
   // converts the file from UTF-16; a UTF-8 one is kept and skipped by Start(); without a
   // mark, an XML declaration naming ISO-8859-1, Windows-1252 (or one of their aliases) or
-  // ISO-8859-15 converts from that code page; anything else is taken as UTF-8 and its
-  // bytes are left as they are. On failure the previous text is kept.
+  // ISO-8859-15 converts from that code page, and one naming any other encoding leaves the
+  // bytes as they are, taken as UTF-8; a file that names no encoding at all is UTF-8 when
+  // its bytes are valid UTF-8 and Windows-1252 otherwise. On failure the previous text is
+  // kept.
   XmlSourceStatus Load(const std::filesystem::path& path);
 
   std::string_view Text() const { return {bytes_.get(), size_}; }
@@ -32,6 +37,9 @@ class XmlSourceText {
   // Whether a file that begins with `head` (its first kDeclarationReach bytes, or all of a
   // shorter file) is converted by Load rather than taken as UTF-8.
   static bool NeedsConversion(std::string_view head);
+  // Whether a file that begins with `head` names no encoding, neither by a byte-order mark
+  // nor by a declaration, so that only the validity of all its bytes as UTF-8 decides.
+  static bool IsUndeclared(std::string_view head);
   // Offset of the first byte after a UTF-8 byte-order mark at the start of `text`.
   static size_t StartOf(std::string_view text);
   // An encoding declaration is looked for only this far into the file.

@@ -39,6 +39,7 @@ class DirectEvents final : public XmlStreamEvents {
   void Take(const XmlTree& tree, uint32_t element, size_t) override {
     XmlStreamDispatch::Take(handler_, tree, element);
   }
+  void CutShort() override { handler_.CutShort(); }
 
  private:
   XmlStreamHandler& handler_;
@@ -48,7 +49,7 @@ class DirectEvents final : public XmlStreamEvents {
 // the elements that opened and the claimed elements' text, their trees, and the events in
 // order.
 struct EventBatch {
-  enum class Kind : uint8_t { Start, End, Take };
+  enum class Kind : uint8_t { Start, End, Take, CutShort };
   struct Event {
     Kind kind;
     uint32_t depth;  // Start, End
@@ -78,6 +79,9 @@ struct EventBatch {
           break;
         case Kind::Take:
           XmlStreamDispatch::Take(handler, tree, event.at);
+          break;
+        case Kind::CutShort:
+          handler.CutShort();
           break;
       }
     }
@@ -166,6 +170,7 @@ class BatchedEvents final : public XmlStreamEvents {
     const uint32_t node = batch_->tree.AppendSubtree(tree, element, static_cast<int64_t>(at) - static_cast<int64_t>(begin));
     Add({EventBatch::Kind::Take, 0, node, 0});
   }
+  void CutShort() override { Add({EventBatch::Kind::CutShort, 0, 0, 0}); }
   // Hands over what is left.
   void Flush() {
     if (batch_ != nullptr && !batch_->events.empty()) queue_.PutFull(std::move(batch_));
@@ -230,8 +235,6 @@ class WindowParse {
   size_t start_;
 };
 
-bool IsCancelled(const CancelToken* cancel) { return cancel != nullptr && cancel->Cancelled(); }
-
 // Starts `parse` filling batches on a thread of its own; no thread (not joinable) when none
 // can be had.
 std::thread StartParsing(WindowParse& parse, BatchQueue& queue, WindowPass& pass) {
@@ -294,14 +297,21 @@ std::optional<WindowPass> StreamThroughWindow(const std::filesystem::path& path,
                                               std::vector<std::string>& messages,
                                               const XmlStreamWindow& sizes, const CancelToken* cancel) {
   XmlTextWindow window(path);
-  if (!window.IsOpen() || !window.Advance(0, sizes.margin, sizes.block)) {
-    return WindowPass{FailXmlParse(messages, kXmlFileNotFound)};
+  if (!window.IsOpen()) return WindowPass{FailXmlParse(messages, kXmlFileNotFound)};
+  if (!window.Advance(0, sizes.margin, sizes.block)) {
+    return WindowPass{FailXmlParse(messages, XmlSourceFailure(XmlSourceStatus::ReadError))};
   }
   const std::string_view head = window.Text().substr(0, XmlSourceText::kDeclarationReach);
   if (XmlSourceText::NeedsConversion(head)) return std::nullopt;
+  if (XmlSourceText::IsUndeclared(head)) window.CheckUtf8();
+  if (window.NotUtf8()) return std::nullopt;
   handler.Begin();
   WindowParse parse(window, handler, messages, sizes, cancel, XmlSourceText::StartOf(head));
-  return ParseBesideHandler(parse, handler, cancel);
+  const WindowPass pass = ParseBesideHandler(parse, handler, cancel);
+  if (!window.NotUtf8()) return pass;
+  // The file is Windows-1252 after all: it is to be read again whole, converted.
+  messages.clear();
+  return std::nullopt;
 }
 
 XmlParseResult StreamWholeText(const std::filesystem::path& path, XmlStreamHandler& handler,
@@ -309,7 +319,7 @@ XmlParseResult StreamWholeText(const std::filesystem::path& path, XmlStreamHandl
   XmlSourceText source;
   const XmlSourceStatus status = source.Load(path);
   if (status != XmlSourceStatus::Loaded) {
-    return FailXmlParse(messages, status == XmlSourceStatus::TooLarge ? kXmlFileTooLarge : kXmlFileNotFound);
+    return FailXmlParse(messages, XmlSourceFailure(status));
   }
   handler.Begin();
   XmlTree tree;
@@ -328,8 +338,10 @@ XmlParseResult StreamPasses(const std::filesystem::path& path, XmlStreamHandler&
                             const CancelToken* cancel) {
   while (true) {
     const std::optional<WindowPass> pass = StreamThroughWindow(path, handler, messages, sizes, cancel);
+    // StreamXmlFile says that the reading was cancelled, whatever the pass came to.
+    if (IsCancelled(cancel)) return {};
     if (!pass) return StreamWholeText(path, handler, messages, cancel);
-    if (!pass->cut || IsCancelled(cancel)) return pass->result;
+    if (!pass->cut) return pass->result;
     messages.clear();
     sizes.margin = std::max(2 * sizes.margin, 2 * pass->cutReach);
   }

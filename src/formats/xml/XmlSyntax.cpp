@@ -6,8 +6,8 @@
 #include <cstring>
 #include <utility>
 
+#include "base/CodePage.h"
 #include "formats/xml/XmlBlock16.h"
-#include "formats/xml/XmlUtf8.h"
 
 namespace tessaro {
 namespace {
@@ -69,6 +69,13 @@ size_t DecodeEntity(std::string_view raw, char* out, size_t& written) {
   return 0;
 }
 
+constexpr std::string_view kSectionOpen = "<![";
+constexpr std::string_view kSectionClose = "]>";
+constexpr std::string_view kCDataOpen = "<![CDATA[";
+constexpr std::string_view kCDataClose = "]]>";
+constexpr std::string_view kDoctypeOpen = "<!DOCTYPE";
+constexpr std::string_view kCommentOpen = "<!--";
+
 // First position at or after `from` that holds whitespace or ">"; the text's size when none.
 // Every name of a file is scanned at least twice (parsed, then asked for).
 size_t FindNameEnd(std::string_view text, size_t from) {
@@ -102,6 +109,48 @@ bool ScanElementName(std::string_view text, size_t tagStart, std::string_view& n
   if (end >= text.size()) return false;
   name = text.substr(begin, end - begin);
   return true;
+}
+
+size_t FindXmlCommentClose(std::string_view text, size_t tagStart) {
+  return text.find(kXmlCommentClose, tagStart + kCommentOpen.size());
+}
+
+std::optional<XmlSectionSpan> FindXmlSection(std::string_view text, size_t tagStart) {
+  const bool cdata = text.substr(tagStart).starts_with(kCDataOpen);
+  const std::string_view open = cdata ? kCDataOpen : kSectionOpen;
+  const std::string_view close = cdata ? kCDataClose : kSectionClose;
+  const size_t textBegin = tagStart + open.size();
+  const size_t textEnd = text.find(close, textBegin);
+  if (textEnd == std::string_view::npos) return std::nullopt;
+  return XmlSectionSpan{textBegin, textEnd, textEnd + close.size()};
+}
+
+bool IsXmlDoctype(std::string_view text, size_t tagStart) {
+  return text.substr(tagStart).starts_with(kDoctypeOpen);
+}
+
+// One pass, so that a subset of any length costs linear time. Entities declared in the
+// subset are never expanded: only the fixed ones of the dialect are.
+size_t FindXmlDoctypeEnd(std::string_view text, size_t tagStart) {
+  char quote = 0;
+  bool inSubset = false;
+  for (size_t i = tagStart + kDoctypeOpen.size(); i < text.size(); ++i) {
+    const char c = text[i];
+    if (quote != 0) {
+      if (c == quote) quote = 0;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (inSubset && text.substr(i).starts_with(kCommentOpen)) {
+      i = FindXmlCommentClose(text, i);
+      if (i == std::string_view::npos) break;
+      i += kXmlCommentClose.size() - 1;
+    } else if (c == '[' || c == ']') {
+      inSubset = c == '[';
+    } else if (c == '>' && !inSubset) {
+      return i + 1;
+    }
+  }
+  return std::string_view::npos;
 }
 
 XmlTagStep XmlStartTagScanner::Next(XmlAttributeSpan& attribute) {

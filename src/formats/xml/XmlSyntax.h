@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace tessaro {
@@ -52,6 +53,30 @@ bool ContainsXmlSpace(std::string_view text);
 // The name of the start tag whose "<" is at `tagStart`: after optional whitespace, up to the
 // first whitespace or ">". False when the text ends first (outputs untouched).
 bool ScanElementName(std::string_view text, size_t tagStart, std::string_view& name);
+
+// A comment whose "<!--" is at `tagStart`: the offset of its "-->", npos when the text ends
+// first.
+size_t FindXmlCommentClose(std::string_view text, size_t tagStart);
+inline constexpr std::string_view kXmlCommentClose = "-->";
+
+// A "<![" section: its characters and where it ends. A CDATA section's characters are those
+// between "<![CDATA[" and "]]>"; any other section's those between "<![" and "]>".
+struct XmlSectionSpan {
+  size_t textBegin, textEnd;
+  size_t end;  // just after what closes it
+};
+
+// The section whose "<" is at `tagStart` (the text there starts with "<!["); nullopt when
+// nothing closes it.
+std::optional<XmlSectionSpan> FindXmlSection(std::string_view text, size_t tagStart);
+
+// Whether a document type declaration ("<!DOCTYPE") starts at `tagStart`.
+bool IsXmlDoctype(std::string_view text, size_t tagStart);
+
+// Just after the ">" that ends the document type declaration at `tagStart`, passing over its
+// quoted literals and its internal subset in brackets (with the comments in it); npos when
+// the text ends first.
+size_t FindXmlDoctypeEnd(std::string_view text, size_t tagStart);
 
 // One attribute as written: name trimmed, value between its double quotes still encoded.
 struct XmlAttributeSpan {

@@ -26,10 +26,22 @@ bool XmlTextWindow::Advance(size_t drop, size_t wanted, size_t block) {
 bool XmlTextWindow::Fill() {
   const std::optional<size_t> got = file_.Read(buffer_.get() + held_, capacity_ - held_);
   atEnd_ = !got || held_ + *got < capacity_;
+  Check({buffer_.get() + held_, got.value_or(0)});
   held_ = visible_ + JoinCrLf(buffer_.get() + visible_, held_ + got.value_or(0) - visible_);
   visible_ = held_;
   if (!atEnd_ && visible_ > 0 && buffer_[visible_ - 1] == '\r') --visible_;
   return got.has_value();
+}
+
+void XmlTextWindow::CheckUtf8() {
+  utf8_.emplace();
+  Check({buffer_.get(), held_});
+}
+
+void XmlTextWindow::Check(std::string_view read) {
+  if (!utf8_) return;
+  utf8_->Feed(read);
+  notUtf8_ = atEnd_ ? !utf8_->Finish() : !utf8_->Valid();
 }
 
 }  // namespace tessaro

@@ -2,14 +2,17 @@
 // A file's text read front to back through a buffer of a few megabytes, for a parser that is
 // done with the text behind it: a track file of hundreds of megabytes never has to be in
 // memory at once. The bytes are taken as UTF-8 as they are, with every carriage return +
-// line feed joined into a line feed (as XmlSourceText does for a whole file).
+// line feed joined into a line feed (as XmlSourceText does for a whole file). On request it
+// also tells whether the file is well-formed UTF-8, for a file that names no encoding.
 
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "base/ReadOnlyFile.h"
+#include "base/Utf8Validator.h"
 
 namespace tessaro {
 
@@ -31,8 +34,15 @@ class XmlTextWindow {
   // window is then at its end).
   bool Advance(size_t drop, size_t wanted, size_t block);
 
+  // From now on checks that the file is well-formed UTF-8, from its first byte: called
+  // before anything is dropped.
+  void CheckUtf8();
+  // True once the bytes read while checking show that the file is not UTF-8.
+  bool NotUtf8() const { return notUtf8_; }
+
  private:
   bool Fill();
+  void Check(std::string_view read);
 
   ReadOnlyFile file_;
   std::unique_ptr<char[]> buffer_;
@@ -42,6 +52,8 @@ class XmlTextWindow {
                         // bytes read so far waits for the next byte
   size_t dropped_ = 0;
   bool atEnd_ = false;
+  std::optional<Utf8Validator> utf8_;
+  bool notUtf8_ = false;
 };
 
 }  // namespace tessaro

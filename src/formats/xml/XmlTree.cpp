@@ -6,21 +6,6 @@
 #include "formats/xml/XmlSyntax.h"
 
 namespace tessaro {
-namespace {
-
-constexpr std::string_view kCommentOpen = "<!--";
-constexpr std::string_view kCommentClose = "-->";
-constexpr std::string_view kSectionOpen = "<![";
-constexpr std::string_view kSectionClose = "]>";
-
-// The text from `begin` up to `terminator`; the parser only made nodes whose terminator exists.
-std::string_view UpTo(std::string_view source, size_t begin, size_t searchFrom,
-                      std::string_view terminator) {
-  const size_t end = std::min(source.find(terminator, searchFrom), source.size());
-  return source.substr(begin, end - begin);
-}
-
-}  // namespace
 
 XmlTree::XmlTree() { Reset({}); }
 
@@ -116,13 +101,17 @@ std::string_view XmlTree::PartText(uint32_t node) const {
         return source.substr(part.position, known - 1);
       }
       return source.substr(part.position, std::min(FindXmlByte(source, part.position, '<'), source.size()) - part.position);
-    case XmlNodeKind::Comment:
-      return UpTo(source, part.position + 1, part.position + kCommentOpen.size(), kCommentClose);
+    case XmlNodeKind::Comment: {
+      // The parser only made comments that close.
+      const size_t close = std::min(FindXmlCommentClose(source, part.position), source.size());
+      return source.substr(part.position + 1, close - part.position - 1);
+    }
     case XmlNodeKind::Section:
       break;
   }
-  return UpTo(source, part.position + kSectionOpen.size(), part.position + kSectionOpen.size(),
-              kSectionClose);
+  // The parser only made section nodes that close.
+  const XmlSectionSpan section = FindXmlSection(source, part.position).value_or(XmlSectionSpan{});
+  return source.substr(section.textBegin, section.textEnd - section.textBegin);
 }
 
 std::string_view XmlTree::LeadingSpace(uint32_t node) const {

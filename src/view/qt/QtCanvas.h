@@ -25,6 +25,8 @@ class QtCanvas : public Canvas {
   QtCanvas& operator=(const QtCanvas&) = delete;
 
   CanvasSize Size() const override;
+  // False when the device refused to be drawn on (a printer that cannot start).
+  bool IsActive() const { return painter_.isActive(); }
 
   void SelectPen(const Pen& pen) override;
   void SelectBrush(const Brush& brush) override;

@@ -133,7 +133,11 @@ TEST_F(CXXMLFileTest, EncodingsBecomeUtf8) {
       {"Windows-1252 declared", "<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>\x93x\x94</a>",
        "?root?(a(\"“x”\"))"},
       {"ISO-8859-15 declared", "<?xml version=\"1.0\" encoding=\"iso-8859-15\"?><a>\xA4</a>", "?root?(a(\"€\"))"},
-      {"undeclared bytes are left", "<a>\xF1</a>", "?root?(a(\"\xF1\"))"},
+      {"undeclared and not UTF-8: Windows-1252", std::string(testing::kWindows1252Gpx),
+       "?root?(gpx(trk(name(\"Subida al Montseny – cumbre\"),desc(\"Ruta más corta\"))))"},
+      {"undeclared UTF-8 stays", "<a>\xC3\xB1<b>\xE2\x80\x93</b></a>", "?root?(a(\"ñ\",b(\"–\")))"},
+      {"declared UTF-8 keeps its bytes", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>\xF1</a>",
+       "?root?(a(\"\xF1\"))"},
       {"carriage returns", "<a>x\r\ny\rz</a>\r\n", "?root?(a(\"x\\ny\rz\"))"},
   };
   for (const auto& c : cases) {
@@ -195,6 +199,34 @@ TEST_F(CXXMLFileTest, TruncatedInputFailsCleanlyOrLoadsWhatIsThere) {
   EXPECT_EQ(result_.message, "Error at line 3: Unspected EOF.");
 }
 
+TEST_F(CXXMLFileTest, TextEndingInsideTheDocumentIsToldApartFromOtherFaults) {
+  const struct {
+    std::string_view input;
+    bool succeeds, truncated;
+  } cases[] = {
+      {"", true, false},
+      {"<a><b>x</b></a>", true, false},
+      {"<a></a>\n<!-- c -->\n<?p?>\n", true, false},
+      {"<a><b>x", true, true},
+      {"<a>x<", false, true},
+      {"<a></a", false, true},
+      {"<a x=\"1", false, true},
+      {"<a><b la", false, true},
+      {"<a></a><!-- x", false, true},
+      {"<a><![CDATA[x", false, true},
+      {"<?xml version", false, true},
+      {"<!DOCTYPE a [ <!ENTITY e \"]>\">", false, true},
+      {"<a b>x</a>", false, false},
+      {"<a>\n<b></a>", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    Parse(c.input);
+    EXPECT_EQ(result_.succeeded, c.succeeds);
+    EXPECT_EQ(result_.truncated, c.truncated);
+  }
+}
+
 TEST_F(CXXMLFileTest, BinaryGarbageNeverCrashes) {
   std::mt19937 random(20240501);
   for (int round = 0; round < 200; ++round) {
@@ -215,6 +247,21 @@ TEST_F(CXXMLFileTest, EscapedTextsReadBackUnchanged) {
     const CElement a = *file_->Root().FirstChildElement("a");
     EXPECT_EQ(a.Attribute("v"), text);
     EXPECT_EQ((*a.Children().begin()).Text(), text);
+  }
+}
+
+TEST_F(CXXMLFileTest, EscapingDropsControlCharactersXmlCannotHold) {
+  const struct {
+    std::string_view text, escaped;
+  } cases[] = {
+      {std::string_view("a\0b", 3), "ab"},
+      {"\x01\x08\x0B\x0C\x1B\x1F|", "|"},
+      {"tab\tline\nreturn\r", "tab\tline\nreturn&#13;"},
+      {"\x7F\xC3\xB1", "\x7F\xC3\xB1"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(EscapeXmlText(c.text), c.escaped);
+    EXPECT_EQ(EscapeXmlAttribute(c.text), c.escaped);
   }
 }
 

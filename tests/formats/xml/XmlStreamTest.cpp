@@ -27,7 +27,7 @@ class RecordingHandler final : public XmlStreamHandler {
  public:
   explicit RecordingHandler(ClaimRule claims) : claims_(std::move(claims)) {}
 
-  bool Claims(std::span<const std::string_view> ancestors, std::string_view) const override {
+  bool Claims(std::span<const std::string_view> ancestors, tessaro::XmlPathNote, std::string_view) const override {
     return claims_(ancestors.size() + 1);
   }
   void Begin() override {
@@ -68,7 +68,14 @@ std::vector<std::string> DifferentialInputs() {
     inputs.emplace_back(testing::kSmallGpx.substr(0, length));
   }
   inputs.push_back(testing::Utf16(false, u"<a x=\"é\">ñ\r\n<b/></a>"));
+  inputs.push_back(testing::Utf16(true, u"<a x=\"é\">ñ\U0001D11E\r\n<b/></a>"));
   inputs.push_back("<?xml version='1.0' encoding='ISO-8859-1'?><a n=\"\xF1\">\xE9</a>");
+  // Names no encoding: UTF-8 unless a byte, early or late, shows it is Windows-1252.
+  inputs.emplace_back(testing::kWindows1252Gpx);
+  inputs.push_back("<a>" + std::string(40, 'x') + "<b>\xC3\xB1</b>" + std::string(40, 'y') + "\xE9</a>");
+  inputs.push_back("<a>" + std::string(40, 'x') + "\xE2\x80\x93</a>");
+  inputs.push_back("<a>" + std::string(40, 'x') + "\xE2\x80</a>");
+  inputs.push_back("<a>x</a>\xE2\x80");
   inputs.push_back("<a>\r\n<b>x\r\ny\rz</b>\r\n<b v=\"&amp;\r\n\">\r\r\n</b></a>\r\n");
   std::mt19937 random(20261212);
   for (int round = 0; round < 100; ++round) inputs.push_back(testing::RandomMarkup(random));
@@ -98,6 +105,7 @@ void ExpectStreamSeesTheTree(const std::filesystem::path& path, const CXXMLFile&
   EXPECT_EQ(result.succeeded, wholeResult.succeeded);
   EXPECT_EQ(result.offset, wholeResult.offset);
   EXPECT_EQ(result.message, wholeResult.message);
+  EXPECT_EQ(result.truncated, wholeResult.truncated);
 }
 
 TEST(XmlStreamTest, HandlerSeesWhatTheWholeTreeHolds) {
@@ -144,7 +152,7 @@ class PointHandler final : public XmlStreamHandler {
  public:
   explicit PointHandler(std::function<void(int)> onPoint) : onPoint_(std::move(onPoint)) {}
 
-  bool Claims(std::span<const std::string_view> ancestors, std::string_view) const override {
+  bool Claims(std::span<const std::string_view> ancestors, XmlPathNote, std::string_view) const override {
     return ancestors.size() == 1;
   }
   void Begin() override { taken = 0; }
@@ -253,6 +261,16 @@ TEST(XmlStreamTest, MissingFileFails) {
     EXPECT_FALSE(result);
     EXPECT_EQ(messages, std::vector<std::string>{"Error: File not found."});
   }
+}
+
+// The kernel's window on our own memory opens as a regular file whose first read fails.
+TEST(XmlStreamTest, ReadErrorIsReportedAsOne) {
+  const std::filesystem::path unreadable = "/proc/self/mem";
+  if (!std::filesystem::is_regular_file(unreadable)) GTEST_SKIP() << "no " << unreadable;
+  RecordingHandler handler([](size_t) { return false; });
+  std::vector<std::string> messages;
+  EXPECT_FALSE(StreamXmlFile(unreadable, handler, messages));
+  EXPECT_EQ(messages, std::vector<std::string>{"Error: Read error."});
 }
 
 }  // namespace

@@ -68,8 +68,19 @@ inline const ParseCase kParseCases[] = {
     {"unknown or invalid entities stay", "<a>&copy; &#0; &#xD800; &#1114112; &#12 & &amp</a>", true,
      "?root?(a(\"&copy; &#0; &#xD800; &#1114112; &#12 & &amp\"))", {}},
     {"entities in attributes", "<a v=\"&lt;&amp;&quot;&#x41;\"/>", true, "?root?(a{v=<&\"A})", {}},
-    {"section kept as written", "<d><![CDATA[<img src=\"x\">&amp;]]></d>", true,
-     "?root?(d(\"CDATA[<img src=\"x\">&amp;]\"))", {}},
+    {"CDATA section: its characters as written", "<d><![CDATA[<img src=\"x\">&amp;]]></d>", true,
+     "?root?(d(\"<img src=\"x\">&amp;\"))", {}},
+    {"CDATA section ends at ]]>", "<d><![CDATA[a]>b]]]></d>", true, "?root?(d(\"a]>b]\"))", {}},
+    {"other sections from <![ to ]>", "<d><![IGNORE[x]]></d>", true, "?root?(d(\"IGNORE[x]\"))", {}},
+    {"document type skipped, entities it declares never expanded",
+     "<?xml version=\"1.0\"?>\n<!DOCTYPE gpx SYSTEM \"a>b\" [\n <!ENTITY e \"<x/>\">\n <!-- ] > -->\n"
+     " <!ATTLIST gpx v CDATA '>'>\n]>\n<gpx>&e;</gpx>",
+     true, "?root?(\"\\n\",\"\\n\",gpx(\"&e;\"))", {}},
+    {"document type unclosed", "<!DOCTYPE gpx [ <!ENTITY e \"x\"> ", false, "?root?",
+     {"Error at line 1: Tag unclosed."}},
+    {"comment, instruction and blank lines after the top element",
+     "<gpx></gpx>\n<!-- by x -->\n<?pi x?>\n\n", true, "?root?(gpx,\"\\n\",<!-- by x >,\"\\n\")",
+     {"Warning at line 3: There's some text before EOF, ignoring."}},
     {"comments", "<!-- top --><a> <!--in-->x</a>", true, "?root?(<!-- top >,a(\" \",<!--in>,\"x\"))", {}},
     {"namespace prefixes are part of the name", "<gpxtpx:hr>120</gpxtpx:hr>", true,
      "?root?(gpxtpx:hr(\"120\"))", {}},
@@ -105,6 +116,10 @@ inline constexpr std::string_view kSmallGpx =
     "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<gpx><!-- c --><trk><name>A &amp; B</name><trkseg>\n"
     "<trkpt lat=\"41.5\" lon=\"2.1\"><ele>512.3</ele><desc><![CDATA[x]]></desc></trkpt>\n"
     "</trkseg></trk></gpx>\n";
+
+// A GPX file in Windows-1252 that names no encoding ("–" is 0x96, "á" 0xE1).
+inline constexpr std::string_view kWindows1252Gpx =
+    "<gpx><trk><name>Subida al Montseny \x96 cumbre</name><desc>Ruta m\xE1s corta</desc></trk></gpx>";
 
 // `text` in UTF-16 with its byte-order mark.
 inline std::string Utf16(bool bigEndian, std::u16string_view text) {

@@ -1,0 +1,130 @@
+#pragma once
+// The document: one open track file with its copy of the settings, the overlay series and
+// the commands that act on it. Free of any toolkit: it reaches the user through DocumentUi
+// and the other documents through its DocumentList, so every command runs headless.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/CommandId.h"
+#include "document/DocumentSettings.h"
+#include "document/TrackFileLoad.h"
+#include "formats/TrackFileType.h"
+#include "model/CTrack.h"
+#include "view/Calories.h"
+#include "view/Canvas.h"
+#include "view/ProfilePicture.h"
+#include "view/ProfileSettings.h"
+#include "view/TrackSeries.h"
+
+namespace tessaro {
+
+class DocumentList;
+
+// How an open talks to the user. Quiet opens (the command-line image, the explorer's images,
+// batch work, the reopening after the preferences) show no message and ask no question.
+enum class OpenMode { kInteractive, kQuiet };
+
+class CTessaroDoc {
+ public:
+  // Reads the settings from the list's store; the track starts empty.
+  explicit CTessaroDoc(DocumentList& list);
+  // Cancels a load in progress and waits for it, then writes back the six settings of
+  // DocumentSettings::WriteBack.
+  ~CTessaroDoc();
+  CTessaroDoc(const CTessaroDoc&) = delete;
+  CTessaroDoc& operator=(const CTessaroDoc&) = delete;
+
+  // --- Opening ---
+  // Loads `path` on this thread; see FinishOpen.
+  bool OnOpenDocument(const std::filesystem::path& path, OpenMode mode = OpenMode::kInteractive);
+  // Loads `path` on the document's worker (a load still running is cancelled first). `done`
+  // runs on the worker unless the load is cancelled (closing the document cancels it); it
+  // must queue the result onto the document's thread, which hands it to FinishOpen. False
+  // when no worker could be started.
+  bool BeginOpen(const std::filesystem::path& path, TrackLoadWorker::Done done);
+  // Takes in a load: on failure tells "No puedo abrir el fichero" and keeps the track it had;
+  // on success the track is replaced, each further track of the file opens as a new document
+  // titled "<name> (<i>)", and the post-load step runs.
+  bool FinishOpen(LoadedFile file, OpenMode mode = OpenMode::kInteractive);
+  // Takes `track`, already loaded and measured (a further track of a multi-track file): a
+  // document without a file of its own.
+  void TakeTrack(std::unique_ptr<CTrack> track, std::string title, OpenMode mode);
+  // Rebuilds what is derived from the track (altitude range, extreme-value markers, the active
+  // speed or slope series) after the track changed: a load, a join, an edit.
+  void OnTrackChanged();
+
+  // --- Commands ---
+  CommandState State(CommandId id) const;
+  // Runs the command; one whose preconditions fail does nothing (or says why).
+  void Execute(CommandId id);
+  // The export to `type` behind the five export commands.
+  void ExportTrack(TrackFileType type);
+  // The profile of the document at `position` (0-based) of the list as the overlay (the
+  // view's overlay menu); it follows that document while it stays open.
+  void SetOverlayDocument(int position);
+  // The document list tells of a document about to close.
+  void ForgetDocument(const CTessaroDoc& closing);
+
+  // --- What the views read ---
+  const CTrack& Track() const { return *track_; }
+  const std::string& Title() const { return title_; }
+  // The file the document was opened from; empty for a new document and a further track.
+  const std::filesystem::path& PathName() const { return pathName_; }
+  // 0 none, kOverlaySlope ... kOverlayCadence, or 1 to 10: the followed document's place.
+  int OverlayMode() const;
+  // The track of the followed document; null without a document overlay.
+  const CTrack* OverlayTrack() const;
+  const ProfileSettings& Profile() const { return profile_; }
+  // The speed and slope series; each is empty unless its overlay is the active one.
+  const TrackSeries& Speed() const { return speed_; }
+  const TrackSeries& Slope() const { return slope_; }
+  const DocumentSettings& Settings() const { return settings_; }
+  // `Ample` x `Alt` when the image size is fixed; none: the view's size decides.
+  std::optional<PictureSize> FixedImageSize() const;
+  // The profile with the statistics text and the overlay, at the canvas size.
+  void Draw(Canvas& canvas) const;
+
+ private:
+  bool TakeLoadedFile(LoadedFile file);
+  void OpenFurtherTracks(TrackList& tracks);
+  void OnTrackLoaded();
+  // Asks whether to download the missing altitudes, when the program can.
+  void OfferAltitudeDownload();
+  void LoadAutoWaypoints();
+  void RebuildSeries();
+  void ShowSeries(int mode);
+  void ShowSensor(int mode, const SensorSummary& sensor);
+  void SetXAxis(XAxisMode axis);
+  void JoinTrack(int position);
+  std::optional<std::filesystem::path> AskExportPath(TrackFileType type);
+  std::vector<const CTrack*> OtherTracks() const;
+  void GeneratePng();
+  void GeneratePngAs();
+  void WritePng(const std::filesystem::path& png);
+  void Resize();
+  // The track's folder, or `Dir_Tracks` for a document without a file.
+  std::filesystem::path DialogFolder() const;
+  // The user is told and asked only outside quiet opens.
+  void Tell(std::string_view text) const;
+  void Redraw() const;
+
+  DocumentList& list_;
+  DocumentSettings settings_;
+  ProfileSettings profile_;
+  std::vector<std::string> templateLines_;
+  BodyData body_;
+  std::unique_ptr<CTrack> track_;
+  TrackSeries slope_, speed_;
+  const CTessaroDoc* overlayDocument_ = nullptr;
+  std::string title_;
+  std::filesystem::path pathName_;
+  bool quiet_ = false;
+  // Last, so that it is the first to go: no load outlives what it reports to.
+  TrackLoadWorker loader_;
+};
+
+}  // namespace tessaro

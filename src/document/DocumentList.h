@@ -1,0 +1,66 @@
+#pragma once
+// The open documents in the order the menus list them ("Unir Track", the document
+// overlays), and the one place documents are created and closed. The windowed program keeps
+// one list; tests make their own.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/CTessaroDoc.h"
+
+namespace tessaro {
+
+class DocumentUi;
+class SettingsStore;
+
+// What documents cannot do without the user interface toolkit.
+struct DocumentServices {
+  // Draws the document's profile (CTessaroDoc::Draw) into the PNG file `png`, at the fixed
+  // image size or else at its view's size; false when it could not be made or written.
+  std::function<bool(const CTessaroDoc& document, const std::filesystem::path& png)> renderPng;
+  // Starts downloading the missing altitudes of the document's track from `elevationHost`;
+  // unset while the program has no such download, and then a track without altitudes is
+  // opened without offering it.
+  std::function<void(CTessaroDoc& document)> downloadAltitudes;
+  std::string elevationHost;
+};
+
+class DocumentList {
+ public:
+  DocumentList(SettingsStore& store, DocumentUi& ui, DocumentServices services = {});
+  // Closes every document, first to last.
+  ~DocumentList();
+  DocumentList(const DocumentList&) = delete;
+  DocumentList& operator=(const DocumentList&) = delete;
+
+  // An empty document at the end of the list.
+  CTessaroDoc& New();
+  // A document for `path` at the end of the list (a multi-track file adds one per further
+  // track after it); null, the list as it was, when the file cannot be opened.
+  CTessaroDoc* Open(const std::filesystem::path& path, OpenMode mode = OpenMode::kInteractive);
+  // A document for a track already loaded, titled `title`, at the end of the list.
+  CTessaroDoc& Add(std::unique_ptr<CTrack> track, std::string title, OpenMode mode);
+  // Destroys `document`; the overlays that followed it go back to none.
+  void Close(const CTessaroDoc& document);
+
+  int Count() const { return static_cast<int>(documents_.size()); }
+  // The document at `position` (0-based); null beyond the list.
+  CTessaroDoc* At(int position) const;
+  // -1 for a document not in the list.
+  int PositionOf(const CTessaroDoc& document) const;
+
+  SettingsStore& Store() const { return store_; }
+  DocumentUi& Ui() const { return ui_; }
+  const DocumentServices& Services() const { return services_; }
+
+ private:
+  SettingsStore& store_;
+  DocumentUi& ui_;
+  DocumentServices services_;
+  std::vector<std::unique_ptr<CTessaroDoc>> documents_;
+};
+
+}  // namespace tessaro

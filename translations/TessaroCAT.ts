@@ -1,0 +1,315 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ca_ES" sourcelanguage="es_ES">
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>Tessaro</source>
+        <translation>Tessaro</translation>
+    </message>
+    <message>
+        <source>Tessaro
+default.plt
+Track
+Track OziExplorer (*.plt) | Track CompeGPS (*.trk) | Track y Waypoints GPX (*.gpx) | Google Earth (*.kml) | Training Center (*.tcx)
+.plt | .trk | .gpx | .kml | .tcx
+Track.Document
+Track Document</source>
+        <translation>Tessaro
+default.plt
+Track
+Track OziExplorer (*.plt) | Track CompeGPS (*.trk) | Tracks i waypoints GPX (*.gpx) | Google Earth (*.kml) | Training Center (*.tcx)
+.plt | .trk | .gpx | .kml | .tcx
+Track.Document
+Track Document</translation>
+    </message>
+    <message>
+        <source>Altura máxima,Altura mínima,Altura inicial,Altura final,Diferencia altura inicial final,Máxima diferencia de alturas,Velocida media,Velocidad máxima,Velocidad media de subida,Velocidad media de bajada,Velocidad media en movimiento,Desnivel acumulado positivo,Desnivel acumulado negativo,Posición velocidad máxima,Posición Porcentaje positivo máximo,Posición porcentaje negativo Máximo,Nombre del track,Distancia de ascenso,Distancia de descenso,Distancia 3D,Distancia sobre plano,Porcentaje medio positivo,Porcentaje medio negativo,Porcentaje positivo máximo,Porcentaje negativo máximo,Tiempo total,Tiempo parado,Tiempo subiendo,Tiempo bajando,Numero de paradas,Tiempo en movimiento,Indice IBP,Frecuencia cardiaca máxima,Frecuencia Cardiaca media,Temperatura máxima,Temperatura media,Temperatura mínima,Cadencia máxima,Cadencia media,Calorias por hora,Calorias totales,Poténcia media,Potencia por kg</source>
+        <translation>Altura màxima,Altura mínima,Altura inicial,Altura final,Diferència d&apos;altura entre l&apos;inici i el final,Màxima diferència d&apos;altures,Velocitat mitjana,Velocitat màxima,Velocitat mitjana de pujada,Velocitat mitjana de baixada,Velocitat mitjana en moviment,Desnivell acumulat positiu,Desnivell acumulat negatiu,Posició de la velocitat màxima,Posició del pendent positiu màxim,Posició del pendent negatiu màxim,Nom del track,Distància de pujada,Distància de baixada,Distància 3D,Distància sobre el pla,Pendent mitjà positiu,Pendent mitjà negatiu,Pendent positiu màxim,Pendent negatiu màxim,Temps total,Temps aturat,Temps pujant,Temps baixant,Nombre d&apos;aturades,Temps en moviment,Índex IBP,Freqüència cardíaca màxima,Freqüència cardíaca mitjana,Temperatura màxima,Temperatura mitjana,Temperatura mínima,Cadència màxima,Cadència mitjana,Calories per hora,Calories totals,Potència mitjana,Potència per kg</translation>
+    </message>
+    <message>
+        <source>[A+] m,[A-] m,[AI] m,[AF] m,[IF] m,[DM] m,[VM] km/h,[V+] km/h,[V/] km/h,[V\] km/h,[MM] km/h,[D+] m,[D-] m,[VP],[PP],[PN],[TN],[DA] km,[DD] km,[3D] km,[DI] km,[P/]%,[P\]%,[P+]%,[P-]%,[TT],[TP],[TS],[TB],[PA],[TM],[IB],[L+],[LM],[C+]ºC,[CM]ºC,[C-]ºC,[+C],[MC],[CH] Kcals/h,[CA] Kcals,[WA] Watts,[WK] Watts/kg</source>
+        <translation>[A+] m,[A-] m,[AI] m,[AF] m,[IF] m,[DM] m,[VM] km/h,[V+] km/h,[V/] km/h,[V\] km/h,[MM] km/h,[D+] m,[D-] m,[VP],[PP],[PN],[TN],[DA] km,[DD] km,[3D] km,[DI] km,[P/]%,[P\]%,[P+]%,[P-]%,[TT],[TP],[TS],[TB],[PA],[TM],[IB],[L+],[LM],[C+]ºC,[CM]ºC,[C-]ºC,[+C],[MC],[CH] Kcals/h,[CA] Kcals,[WA] Watts,[WK] Watts/kg</translation>
+    </message>
+    <message>
+        <source>Si eliges Metrica US las alturas se representarán en pies (ft) y la distancia en millas (mi)
+
+ATENCIÓN: Es posible que tengas que ajustar los filtros, que aunque en los dialogos continue apareciendo m y km, realmente se referirá a pies y millas. También puede que tengas que ajustar las unidades que aparecen en los textos.</source>
+        <translation>Si tries les unitats dels EUA, les altures es mostraran en peus (ft) i les distàncies en milles (mi)
+
+ATENCIÓ: Potser hauràs d&apos;ajustar els filtres: encara que als diàlegs continuïn apareixent m i km, en realitat es referiran a peus i milles. També pot ser que hagis d&apos;ajustar les unitats que apareixen als textos.</translation>
+    </message>
+    <message>
+        <source>No puedo cargar la libreria OziApi.dll</source>
+        <translation>No puc carregar la llibreria OziApi.dll</translation>
+    </message>
+    <message>
+        <source>No puedo arrancar el OziExplorer</source>
+        <translation>No puc engegar l&apos;OziExplorer</translation>
+    </message>
+    <message>
+        <source>No puedo comunicarme con el OziExplorer</source>
+        <translation>No puc comunicar-me amb l&apos;OziExplorer</translation>
+    </message>
+    <message>
+        <source>Esto es un texto de ejemplo, se puede cambiar.</source>
+        <translation>Això és un text d&apos;exemple; es pot canviar.</translation>
+    </message>
+    <message>
+        <source>Para personalizarlo entrar en &apos;Preferencias&apos; y pulsar &apos;Cambiar Texto&apos;</source>
+        <translation>Per personalitzar-lo, entra a &apos;Preferències&apos; i prem &apos;Canvia el text&apos;</translation>
+    </message>
+    <message>
+        <source>Altura máxima: [A+] mts - Altura mínima: [A-] mts - Desnivel acumulado: [D+] mts</source>
+        <translation>Altura màxima: [A+] m - Altura mínima: [A-] m - Desnivell acumulat: [D+] m</translation>
+    </message>
+    <message>
+        <source>Velocidad máxima: [V+] km/h - Velocidad media: [VM] km/h</source>
+        <translation>Velocitat màxima: [V+] km/h - Velocitat mitjana: [VM] km/h</translation>
+    </message>
+    <message>
+        <source>Distancia: [DI] km</source>
+        <translation>Distància: [DI] km</translation>
+    </message>
+    <message>
+        <source>El track no contiene información de alturas</source>
+        <translation>El track no conté informació d&apos;altures</translation>
+    </message>
+    <message>
+        <source>El track no contiene información temporal valida
+ o tiene valores incorrectos (track editado?).
+No se pueden calcular velocidades, tiempos, etc...</source>
+        <translation>El track no conté informació temporal vàlida
+ o té valors incorrectes (track editat?).
+No es poden calcular velocitats, temps, etc...</translation>
+    </message>
+    <message>
+        <source>No puedo encontrar información EXIF en la imagen</source>
+        <translation>No puc trobar informació EXIF a la imatge</translation>
+    </message>
+    <message>
+        <source>Es necesario que el track tenga información temporal</source>
+        <translation>Cal que el track tingui informació temporal</translation>
+    </message>
+    <message>
+        <source>Maximo número de fotos alcanzado</source>
+        <translation>S&apos;ha arribat al nombre màxim de fotos</translation>
+    </message>
+    <message>
+        <source>%d Ficheros analizadas, %d incluidos</source>
+        <translation>%d fitxers analitzats, %d inclosos</translation>
+    </message>
+    <message>
+        <source>Seleccionar directorio de fotos</source>
+        <translation>Selecciona la carpeta de fotos</translation>
+    </message>
+    <message>
+        <source>No puedo abrir el fichero</source>
+        <translation>No puc obrir el fitxer</translation>
+    </message>
+    <message>
+        <source>Tipo de fichero no reconocido</source>
+        <translation>Tipus de fitxer no reconegut</translation>
+    </message>
+    <message>
+        <source>Esta opción esta en fase de pruebas
+Genera una especie de rutometro con los waypoints cargados y el track.
+Genera un fichero HTML bajandose las imagenes de un servidor WMS.</source>
+        <translation>Aquesta opció està en fase de proves
+Genera una mena de full de ruta amb els waypoints carregats i el track.
+Genera un fitxer HTML i en baixa les imatges d&apos;un servidor WMS.</translation>
+    </message>
+    <message>
+        <source>Descargando imagenes servidor WMS:  </source>
+        <translation>Baixant imatges del servidor WMS:  </translation>
+    </message>
+    <message>
+        <source>No puedo coger el bitmap interno</source>
+        <translation>No puc obtenir el mapa de bits intern</translation>
+    </message>
+    <message>
+        <source>No puedo crear el bitmap independiente de dispositivo</source>
+        <translation>No puc crear el mapa de bits independent del dispositiu</translation>
+    </message>
+    <message>
+        <source>Arranco el navegador?</source>
+        <translation>Engego el navegador?</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Track</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Subdirectorio</source>
+        <translation>Subdirectori</translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation>Modificat</translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <translation>Km</translation>
+    </message>
+    <message>
+        <source>Puntos</source>
+        <translation>Punts</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Caja UTM</source>
+        <translation>Caixa UTM</translation>
+    </message>
+    <message>
+        <source>Desnivel+</source>
+        <translation>Desnivell+</translation>
+    </message>
+    <message>
+        <source>Desnivel-</source>
+        <translation>Desnivell-</translation>
+    </message>
+    <message>
+        <source>Porcentaje+</source>
+        <translation>Pendent+</translation>
+    </message>
+    <message>
+        <source>Porcentaje-</source>
+        <translation>Pendent-</translation>
+    </message>
+    <message>
+        <source>Altura Max</source>
+        <translation>Altura màx.</translation>
+    </message>
+    <message>
+        <source>Altura Min</source>
+        <translation>Altura mín.</translation>
+    </message>
+    <message>
+        <source>Vel. Mov.</source>
+        <translation>Vel. mov.</translation>
+    </message>
+    <message>
+        <source>Tiempo</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Alt. Max-Min</source>
+        <translation>Alt. màx-mín</translation>
+    </message>
+    <message>
+        <source>Selecciona directorio</source>
+        <translation>Selecciona un directori</translation>
+    </message>
+    <message>
+        <source>El cambio se efectuará la proxima vez que se arranque el programa.</source>
+        <translation>El canvi tindrà efecte la propera vegada que s&apos;engegui el programa.</translation>
+    </message>
+    <message>
+        <source>No se han encontrado DLLs de Idioma</source>
+        <translation>No s&apos;han trobat paquets d&apos;idioma</translation>
+    </message>
+    <message>
+        <source>Tracks (*.plt;*.trk;*.gpx;*.kml;*.tcx)|*.plt; *.trk; *.gpx; *.kml; *.tcx|Track Oziexplorer (*.plt)|*.plt|Track CompeGPS (*.trk)|*.trk|Tracks &amp; Waypoints GPX (*.gpx)|*.gpx|Google Earth (*.kml)|*.kml|Training Center (*.tcx)|*.tcx|Todos (*.*)|*.*||</source>
+        <translation>Tracks (*.plt;*.trk;*.gpx;*.kml;*.tcx)|*.plt; *.trk; *.gpx; *.kml; *.tcx|Track OziExplorer (*.plt)|*.plt|Track CompeGPS (*.trk)|*.trk|Tracks i waypoints GPX (*.gpx)|*.gpx|Google Earth (*.kml)|*.kml|Training Center (*.tcx)|*.tcx|Tots els fitxers (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>No puedo determinar la versión del programa</source>
+        <translation>No puc determinar la versió del programa</translation>
+    </message>
+    <message>
+        <source>No puedo acceder a la versión en la web.
+O no hay acceso a internet o el servidor de Tessaro se encuentra caido.</source>
+        <translation>No puc accedir a la versió del web.
+O no hi ha accés a internet o el servidor de Tessaro no funciona.</translation>
+    </message>
+    <message>
+        <source>Hay una versión más reciente, por favor visita la web:
+</source>
+        <translation>Hi ha una versió més recent; si us plau, visita el web:
+</translation>
+    </message>
+    <message>
+        <source>No hay ninguna versión más reciente</source>
+        <translation>No hi ha cap versió més recent</translation>
+    </message>
+    <message>
+        <source>Permite exportar en multiples tracks con este numero de puntos cada uno</source>
+        <translation>Permet exportar en diversos tracks d&apos;aquest nombre de punts cadascun</translation>
+    </message>
+    <message>
+        <source>Valor recomendado por defecto: 300 mts</source>
+        <translation>Valor recomanat per defecte: 300 m</translation>
+    </message>
+    <message>
+        <source>Recomendado: 1.8 para bici, 0.5 o menos para andando</source>
+        <translation>Recomanat: 1.8 per anar en bicicleta, 0.5 o menys per anar a peu</translation>
+    </message>
+    <message>
+        <source>Valor recomendado por defecto: 6 segundos</source>
+        <translation>Valor recomanat per defecte: 6 segons</translation>
+    </message>
+    <message>
+        <source>Este track ya contiene datos temporales. Si continua, los datos temporales del track se borrarán.
+¿Está seguro que quiere reemplazar los datos temporales del track?</source>
+        <translation>Aquest track ja conté dades temporals. Si continues, les dades temporals del track s&apos;esborraran.
+Segur que vols reemplaçar les dades temporals del track?</translation>
+    </message>
+    <message>
+        <source>Añadido tiempo al track.
+Para que se mantengan, debe exportar el track.</source>
+        <translation>S&apos;ha afegit temps al track.
+Perquè es mantingui, cal exportar el track.</translation>
+    </message>
+    <message>
+        <source>La distancia entre los puntos de union de los tracks es de %.3f km.
+¿Estas seguro de querer unirlos?</source>
+        <translation>La distància entre els punts d&apos;unió dels tracks és de %.3f km.
+Segur que els vols unir?</translation>
+    </message>
+    <message>
+        <source>Para añadir las alturas es necesario estar conectado a internet: se descargarán del servidor %s.
+Para que se mantengan, después debe exportar el track.
+¿Desea continuar?</source>
+        <translation>Per afegir les altures cal estar connectat a internet: es baixaran del servidor %s.
+Perquè es mantinguin, després cal exportar el track.
+Vols continuar?</translation>
+    </message>
+    <message>
+        <source>Cargar...</source>
+        <translation>Carrega...</translation>
+    </message>
+    <message>
+        <source>Guardar...</source>
+        <translation>Desa...</translation>
+    </message>
+    <message>
+        <source>Preferencias</source>
+        <translation>Preferències</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::AboutBox</name>
+    <message>
+        <source>Acerca de Tessaro</source>
+        <translation>Quant a Tessaro</translation>
+    </message>
+    <message>
+        <source>Versión %1</source>
+        <translation>Versió %1</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::CIdioma</name>
+    <message>
+        <source>Idioma</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,315 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="es_ES">
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>Tessaro</source>
+        <translation>Tessaro</translation>
+    </message>
+    <message>
+        <source>Tessaro
+default.plt
+Track
+Track OziExplorer (*.plt) | Track CompeGPS (*.trk) | Track y Waypoints GPX (*.gpx) | Google Earth (*.kml) | Training Center (*.tcx)
+.plt | .trk | .gpx | .kml | .tcx
+Track.Document
+Track Document</source>
+        <translation>Tessaro
+default.plt
+Track
+OziExplorer track (*.plt) | CompeGPS track (*.trk) | GPX tracks and waypoints (*.gpx) | Google Earth (*.kml) | Training Center (*.tcx)
+.plt | .trk | .gpx | .kml | .tcx
+Track.Document
+Track Document</translation>
+    </message>
+    <message>
+        <source>Altura máxima,Altura mínima,Altura inicial,Altura final,Diferencia altura inicial final,Máxima diferencia de alturas,Velocida media,Velocidad máxima,Velocidad media de subida,Velocidad media de bajada,Velocidad media en movimiento,Desnivel acumulado positivo,Desnivel acumulado negativo,Posición velocidad máxima,Posición Porcentaje positivo máximo,Posición porcentaje negativo Máximo,Nombre del track,Distancia de ascenso,Distancia de descenso,Distancia 3D,Distancia sobre plano,Porcentaje medio positivo,Porcentaje medio negativo,Porcentaje positivo máximo,Porcentaje negativo máximo,Tiempo total,Tiempo parado,Tiempo subiendo,Tiempo bajando,Numero de paradas,Tiempo en movimiento,Indice IBP,Frecuencia cardiaca máxima,Frecuencia Cardiaca media,Temperatura máxima,Temperatura media,Temperatura mínima,Cadencia máxima,Cadencia media,Calorias por hora,Calorias totales,Poténcia media,Potencia por kg</source>
+        <translation>Maximum altitude,Minimum altitude,Start altitude,End altitude,Start to end altitude difference,Maximum altitude difference,Average speed,Maximum speed,Average climbing speed,Average descending speed,Average moving speed,Total ascent,Total descent,Maximum speed position,Maximum uphill gradient position,Maximum downhill gradient position,Track name,Ascent distance,Descent distance,3D distance,Flat distance,Average uphill gradient,Average downhill gradient,Maximum uphill gradient,Maximum downhill gradient,Total time,Stopped time,Climbing time,Descending time,Number of stops,Moving time,IBP index,Maximum heart rate,Average heart rate,Maximum temperature,Average temperature,Minimum temperature,Maximum cadence,Average cadence,Calories per hour,Total calories,Average power,Power per kg</translation>
+    </message>
+    <message>
+        <source>[A+] m,[A-] m,[AI] m,[AF] m,[IF] m,[DM] m,[VM] km/h,[V+] km/h,[V/] km/h,[V\] km/h,[MM] km/h,[D+] m,[D-] m,[VP],[PP],[PN],[TN],[DA] km,[DD] km,[3D] km,[DI] km,[P/]%,[P\]%,[P+]%,[P-]%,[TT],[TP],[TS],[TB],[PA],[TM],[IB],[L+],[LM],[C+]ºC,[CM]ºC,[C-]ºC,[+C],[MC],[CH] Kcals/h,[CA] Kcals,[WA] Watts,[WK] Watts/kg</source>
+        <translation>[A+] m,[A-] m,[AI] m,[AF] m,[IF] m,[DM] m,[VM] km/h,[V+] km/h,[V/] km/h,[V\] km/h,[MM] km/h,[D+] m,[D-] m,[VP],[PP],[PN],[TN],[DA] km,[DD] km,[3D] km,[DI] km,[P/]%,[P\]%,[P+]%,[P-]%,[TT],[TP],[TS],[TB],[PA],[TM],[IB],[L+],[LM],[C+]ºC,[CM]ºC,[C-]ºC,[+C],[MC],[CH] Kcals/h,[CA] Kcals,[WA] Watts,[WK] Watts/kg</translation>
+    </message>
+    <message>
+        <source>Si eliges Metrica US las alturas se representarán en pies (ft) y la distancia en millas (mi)
+
+ATENCIÓN: Es posible que tengas que ajustar los filtros, que aunque en los dialogos continue apareciendo m y km, realmente se referirá a pies y millas. También puede que tengas que ajustar las unidades que aparecen en los textos.</source>
+        <translation>If you choose US units, altitudes are shown in feet (ft) and distances in miles (mi)
+
+WARNING: You may have to adjust the filters: although the dialogs still show m and km, they will really mean feet and miles. You may also have to adjust the units shown in the texts.</translation>
+    </message>
+    <message>
+        <source>No puedo cargar la libreria OziApi.dll</source>
+        <translation>Cannot load the OziApi.dll library</translation>
+    </message>
+    <message>
+        <source>No puedo arrancar el OziExplorer</source>
+        <translation>Cannot start OziExplorer</translation>
+    </message>
+    <message>
+        <source>No puedo comunicarme con el OziExplorer</source>
+        <translation>Cannot communicate with OziExplorer</translation>
+    </message>
+    <message>
+        <source>Esto es un texto de ejemplo, se puede cambiar.</source>
+        <translation>This is a sample text; it can be changed.</translation>
+    </message>
+    <message>
+        <source>Para personalizarlo entrar en &apos;Preferencias&apos; y pulsar &apos;Cambiar Texto&apos;</source>
+        <translation>To customise it, open &apos;Preferences&apos; and press &apos;Change Text&apos;</translation>
+    </message>
+    <message>
+        <source>Altura máxima: [A+] mts - Altura mínima: [A-] mts - Desnivel acumulado: [D+] mts</source>
+        <translation>Maximum altitude: [A+] m - Minimum altitude: [A-] m - Total ascent: [D+] m</translation>
+    </message>
+    <message>
+        <source>Velocidad máxima: [V+] km/h - Velocidad media: [VM] km/h</source>
+        <translation>Maximum speed: [V+] km/h - Average speed: [VM] km/h</translation>
+    </message>
+    <message>
+        <source>Distancia: [DI] km</source>
+        <translation>Distance: [DI] km</translation>
+    </message>
+    <message>
+        <source>El track no contiene información de alturas</source>
+        <translation>The track holds no altitude information</translation>
+    </message>
+    <message>
+        <source>El track no contiene información temporal valida
+ o tiene valores incorrectos (track editado?).
+No se pueden calcular velocidades, tiempos, etc...</source>
+        <translation>The track holds no valid time information
+ or has wrong values (edited track?).
+Speeds, times, etc. cannot be computed...</translation>
+    </message>
+    <message>
+        <source>No puedo encontrar información EXIF en la imagen</source>
+        <translation>Cannot find EXIF information in the image</translation>
+    </message>
+    <message>
+        <source>Es necesario que el track tenga información temporal</source>
+        <translation>The track must have time information</translation>
+    </message>
+    <message>
+        <source>Maximo número de fotos alcanzado</source>
+        <translation>Maximum number of photos reached</translation>
+    </message>
+    <message>
+        <source>%d Ficheros analizadas, %d incluidos</source>
+        <translation>%d files analysed, %d included</translation>
+    </message>
+    <message>
+        <source>Seleccionar directorio de fotos</source>
+        <translation>Select the photos folder</translation>
+    </message>
+    <message>
+        <source>No puedo abrir el fichero</source>
+        <translation>Cannot open the file</translation>
+    </message>
+    <message>
+        <source>Tipo de fichero no reconocido</source>
+        <translation>Unrecognised file type</translation>
+    </message>
+    <message>
+        <source>Esta opción esta en fase de pruebas
+Genera una especie de rutometro con los waypoints cargados y el track.
+Genera un fichero HTML bajandose las imagenes de un servidor WMS.</source>
+        <translation>This option is being tested
+It builds a kind of route sheet from the loaded waypoints and the track.
+It writes an HTML file, downloading the images from a WMS server.</translation>
+    </message>
+    <message>
+        <source>Descargando imagenes servidor WMS:  </source>
+        <translation>Downloading images from the WMS server:  </translation>
+    </message>
+    <message>
+        <source>No puedo coger el bitmap interno</source>
+        <translation>Cannot get the internal bitmap</translation>
+    </message>
+    <message>
+        <source>No puedo crear el bitmap independiente de dispositivo</source>
+        <translation>Cannot create the device-independent bitmap</translation>
+    </message>
+    <message>
+        <source>Arranco el navegador?</source>
+        <translation>Start the browser?</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Track</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Subdirectorio</source>
+        <translation>Subfolder</translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <translation>Km</translation>
+    </message>
+    <message>
+        <source>Puntos</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Caja UTM</source>
+        <translation>UTM box</translation>
+    </message>
+    <message>
+        <source>Desnivel+</source>
+        <translation>Ascent</translation>
+    </message>
+    <message>
+        <source>Desnivel-</source>
+        <translation>Descent</translation>
+    </message>
+    <message>
+        <source>Porcentaje+</source>
+        <translation>Gradient+</translation>
+    </message>
+    <message>
+        <source>Porcentaje-</source>
+        <translation>Gradient-</translation>
+    </message>
+    <message>
+        <source>Altura Max</source>
+        <translation>Max altitude</translation>
+    </message>
+    <message>
+        <source>Altura Min</source>
+        <translation>Min altitude</translation>
+    </message>
+    <message>
+        <source>Vel. Mov.</source>
+        <translation>Moving speed</translation>
+    </message>
+    <message>
+        <source>Tiempo</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Alt. Max-Min</source>
+        <translation>Alt. max-min</translation>
+    </message>
+    <message>
+        <source>Selecciona directorio</source>
+        <translation>Select a folder</translation>
+    </message>
+    <message>
+        <source>El cambio se efectuará la proxima vez que se arranque el programa.</source>
+        <translation>The change will take effect the next time the program starts.</translation>
+    </message>
+    <message>
+        <source>No se han encontrado DLLs de Idioma</source>
+        <translation>No language packs were found</translation>
+    </message>
+    <message>
+        <source>Tracks (*.plt;*.trk;*.gpx;*.kml;*.tcx)|*.plt; *.trk; *.gpx; *.kml; *.tcx|Track Oziexplorer (*.plt)|*.plt|Track CompeGPS (*.trk)|*.trk|Tracks &amp; Waypoints GPX (*.gpx)|*.gpx|Google Earth (*.kml)|*.kml|Training Center (*.tcx)|*.tcx|Todos (*.*)|*.*||</source>
+        <translation>Tracks (*.plt;*.trk;*.gpx;*.kml;*.tcx)|*.plt; *.trk; *.gpx; *.kml; *.tcx|OziExplorer track (*.plt)|*.plt|CompeGPS track (*.trk)|*.trk|GPX tracks &amp; waypoints (*.gpx)|*.gpx|Google Earth (*.kml)|*.kml|Training Center (*.tcx)|*.tcx|All files (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>No puedo determinar la versión del programa</source>
+        <translation>Cannot determine the program&apos;s version</translation>
+    </message>
+    <message>
+        <source>No puedo acceder a la versión en la web.
+O no hay acceso a internet o el servidor de Tessaro se encuentra caido.</source>
+        <translation>Cannot reach the version on the web.
+Either there is no Internet access or the Tessaro server is down.</translation>
+    </message>
+    <message>
+        <source>Hay una versión más reciente, por favor visita la web:
+</source>
+        <translation>There is a newer version, please visit the web site:
+</translation>
+    </message>
+    <message>
+        <source>No hay ninguna versión más reciente</source>
+        <translation>There is no newer version</translation>
+    </message>
+    <message>
+        <source>Permite exportar en multiples tracks con este numero de puntos cada uno</source>
+        <translation>Lets you export into several tracks of this number of points each</translation>
+    </message>
+    <message>
+        <source>Valor recomendado por defecto: 300 mts</source>
+        <translation>Recommended default value: 300 m</translation>
+    </message>
+    <message>
+        <source>Recomendado: 1.8 para bici, 0.5 o menos para andando</source>
+        <translation>Recommended: 1.8 for cycling, 0.5 or less for walking</translation>
+    </message>
+    <message>
+        <source>Valor recomendado por defecto: 6 segundos</source>
+        <translation>Recommended default value: 6 seconds</translation>
+    </message>
+    <message>
+        <source>Este track ya contiene datos temporales. Si continua, los datos temporales del track se borrarán.
+¿Está seguro que quiere reemplazar los datos temporales del track?</source>
+        <translation>This track already holds time data. If you continue, the track&apos;s time data will be deleted.
+Are you sure you want to replace the track&apos;s time data?</translation>
+    </message>
+    <message>
+        <source>Añadido tiempo al track.
+Para que se mantengan, debe exportar el track.</source>
+        <translation>Time added to the track.
+To keep it, you must export the track.</translation>
+    </message>
+    <message>
+        <source>La distancia entre los puntos de union de los tracks es de %.3f km.
+¿Estas seguro de querer unirlos?</source>
+        <translation>The distance between the joining points of the tracks is %.3f km.
+Are you sure you want to join them?</translation>
+    </message>
+    <message>
+        <source>Para añadir las alturas es necesario estar conectado a internet: se descargarán del servidor %s.
+Para que se mantengan, después debe exportar el track.
+¿Desea continuar?</source>
+        <translation>Adding the altitudes needs an Internet connection: they will be downloaded from the server %s.
+To keep them, you must export the track afterwards.
+Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Cargar...</source>
+        <translation>Load...</translation>
+    </message>
+    <message>
+        <source>Guardar...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>Preferencias</source>
+        <translation>Preferences</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::AboutBox</name>
+    <message>
+        <source>Acerca de Tessaro</source>
+        <translation>About Tessaro</translation>
+    </message>
+    <message>
+        <source>Versión %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::CIdioma</name>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+</context>
+</TS>
