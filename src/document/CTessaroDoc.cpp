@@ -10,6 +10,7 @@
 #include "formats/TrackWriter.h"
 #include "formats/WptFile.h"
 #include "model/AnalysisSettings.h"
+#include "model/LoadWarningTexts.h"
 #include "settings/SettingsStore.h"
 #include "settings/StringTable.h"
 #include "view/ExtremeMarkers.h"
@@ -123,10 +124,19 @@ void CTessaroDoc::TakeTrack(std::unique_ptr<CTrack> track, std::string title, Op
 
 void CTessaroDoc::OnTrackLoaded() {
   if (settings_.depthMode) track_->NegateAltitudes();
+  TellLoadWarnings();
   if (!track_->HasAltitude()) OfferAltitudeDownload();
   if (!track_->HasTime()) Tell(LoadString(kNoValidTimeMessage));
   LoadAutoWaypoints();
   OnTrackChanged();
+}
+
+void CTessaroDoc::TellLoadWarnings() const {
+  const std::vector<std::string> warnings = LoadWarningTexts(*track_);
+  if (warnings.empty()) return;
+  std::string text;
+  for (const std::string& warning : warnings) text += (text.empty() ? "" : "\n") + warning;
+  Tell(text);
 }
 
 void CTessaroDoc::OfferAltitudeDownload() {

@@ -92,6 +92,9 @@ class CTessaroDoc {
   bool TakeLoadedFile(LoadedFile file);
   void OpenFurtherTracks(TrackList& tracks);
   void OnTrackLoaded();
+  // What the load mended or left out of the file (a cut file, impossible positions,
+  // repaired times), in one message.
+  void TellLoadWarnings() const;
   // Asks whether to download the missing altitudes, when the program can.
   void OfferAltitudeDownload();
   void LoadAutoWaypoints();

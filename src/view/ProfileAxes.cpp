@@ -163,6 +163,12 @@ std::string ElapsedLabel(double hours) {
   return label;
 }
 
+int AltitudeLabelHeight(Canvas& canvas, const ProfileLayout& layout,
+                        const ProfileSettings& settings) {
+  canvas.SelectFont(ScaledFont(settings.scaleFont, layout.mx, layout.my, settings.fixedTextSize));
+  return canvas.TextExtent("0").cy;
+}
+
 void DrawYAxis(Canvas& canvas, const ProfileLayout& layout, const ProfileSettings& settings) {
   canvas.SelectPen(GridPen(settings));
   canvas.SelectFont(ScaledFont(settings.scaleFont, layout.mx, layout.my, settings.fixedTextSize));

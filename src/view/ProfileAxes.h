@@ -48,6 +48,10 @@ std::string ElapsedLabel(double hours);
 // The unit label, ticks or horizontal grid lines and labels of the altitude scale, with the
 // grid pen and the scale font.
 void DrawYAxis(Canvas& canvas, const ProfileLayout& layout, const ProfileSettings& settings);
+// The height of an altitude label, pixels: the top one stands on the graph's top line with
+// its figures above it.
+int AltitudeLabelHeight(Canvas& canvas, const ProfileLayout& layout,
+                        const ProfileSettings& settings);
 // The distance or time scale (the layout's axis), with the grid pen and the scale font;
 // nothing when the layout has no X scale. `xValues` are those the layout was fitted to.
 void DrawXAxis(Canvas& canvas, const ProfileLayout& layout, const ProfileSettings& settings,

@@ -141,7 +141,10 @@ DrawnProfile DrawProfile(Canvas& canvas, const ProfileInputs& inputs) {
   ProfileLayout& layout = result.layout;
   layout = ProfileLayout::ForSize(canvas.Size(), IsSeriesOverlay(settings.overlayMode));
   if (settings.textMode == TextMode::kAboveGraph) {
-    layout.SetTop(DrawTextBlock(canvas, layout, settings, inputs.textLines));
+    // Below the text by a label's height, so that the top altitude label never runs into
+    // the text's last line.
+    const double textBottom = DrawTextBlock(canvas, layout, settings, inputs.textLines);
+    layout.SetTop(textBottom + AltitudeLabelHeight(canvas, layout, settings));
   }
   if (!layout.HasPlot()) return result;
   layout.FitTrack(track, settings);

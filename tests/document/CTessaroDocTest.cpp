@@ -68,6 +68,17 @@ TEST_F(DocumentTest, QuietOpenTellsNothing) {
   EXPECT_EQ(ui.messages, std::vector<std::string>{LoadString(62455)});
 }
 
+TEST_F(DocumentTest, WhatTheLoadMendedIsToldWhenInteractive) {
+  std::string cut = Gpx(GpxTrack("T", 41.4, 4));
+  cut.resize(cut.rfind("<trkpt"));
+  const auto path = dir.Write("cut.gpx", cut);
+  ASSERT_NE(List().Open(path, OpenMode::kQuiet), nullptr);
+  EXPECT_TRUE(ui.messages.empty());
+  ASSERT_NE(List().Open(path), nullptr);
+  EXPECT_EQ(ui.messages,
+            std::vector<std::string>{"El fichero está incompleto: se han leído 3 puntos"});
+}
+
 TEST_F(DocumentTest, TrackWithoutAltitudesOffersTheDownloadOnlyWhenInteractive) {
   const auto flat = dir.Write(
       "flat.gpx", Gpx("<trk><trkseg><trkpt lat=\"41.4\" lon=\"2.1\"/><trkpt lat=\"41.401\" "

@@ -159,7 +159,9 @@ TEST(ProfileDrawingTest, TextAboveTheGraphMovesItsTop) {
   const std::vector<std::string> lines = {"Uno", "Dos"};
   RecordingCanvas canvas(kSize);
   const DrawnProfile drawn = DrawProfile(canvas, {*track, settings, lines});
-  EXPECT_EQ(drawn.layout.top, 23);  // 1 + (10 + 1) x 2
+  // The text ends at 1 + (10 + 1) x 2 = 23; the top altitude label, standing on the graph's
+  // top line, needs its own height of 10 above it.
+  EXPECT_EQ(drawn.layout.top, 33);
   const auto texts = canvas.OfKind(PrimitiveKind::kText);
   EXPECT_EQ(texts[0]->text, "Uno");
   EXPECT_EQ(texts[0]->points[0], (CanvasPoint{20, 1}));
