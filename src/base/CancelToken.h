@@ -14,4 +14,7 @@ class CancelToken {
   std::atomic<bool> cancelled_{false};
 };
 
+// Whether `token` is set; a null token never is.
+inline bool IsCancelled(const CancelToken* token) { return token != nullptr && token->Cancelled(); }
+
 }  // namespace tessaro

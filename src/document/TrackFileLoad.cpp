@@ -3,6 +3,7 @@
 #include <system_error>
 #include <utility>
 
+#include "base/ThreadStarter.h"
 #include "formats/TrackLoader.h"
 
 namespace tessaro {
@@ -15,10 +16,7 @@ LoadedFile LoadTrackFile(const std::filesystem::path& path, const AnalysisSettin
   options.renameMisnamed = true;
   options.cancel = cancel;
   options.furtherTracks = &file.furtherTracks;
-  if (!LoadTrack(*file.track, path, nullptr, options) ||
-      (cancel != nullptr && cancel->Cancelled())) {
-    return {};
-  }
+  if (!LoadTrack(*file.track, path, nullptr, options) || IsCancelled(cancel)) return {};
   return file;
 }
 
@@ -30,7 +28,7 @@ bool TrackLoadWorker::Start(const std::filesystem::path& path, const AnalysisSet
   cancel_ = std::make_unique<CancelToken>();
   const CancelToken* cancel = cancel_.get();
   try {
-    thread_ = std::thread([path, settings, cancel, done = std::move(done)] {
+    thread_ = StartThread([path, settings, cancel, done = std::move(done)] {
       LoadedFile file = LoadTrackFile(path, settings, cancel);
       if (!cancel->Cancelled()) done(std::move(file));
     });

@@ -1,13 +1,15 @@
 #include "formats/ChunkedText.h"
 
-#include <system_error>
-
+#include "base/ThreadStarter.h"
 #include "formats/CStdioFileEx.h"
 
 namespace tessaro {
 
+ChunkedText::ChunkedText(CStdioFileEx& file)
+    : ChunkedText([&file](std::string_view chunk) { return file.WriteString(chunk); }) {}
+
 // Room for a chunk and the line that crosses its end, so the buffers never grow again.
-ChunkedText::ChunkedText(CStdioFileEx& file) : file_(file) {
+ChunkedText::ChunkedText(ChunkWriter write) : write_(std::move(write)) {
   text_.reserve(2 * kChunkBytes);
   writing_.reserve(2 * kChunkBytes);
 }
@@ -25,15 +27,27 @@ void ChunkedText::Flush() {
   text_.swap(writing_);
   text_.clear();
   try {
-    pending_ = std::async(std::launch::async, [this] { return file_.WriteString(writing_); });
-  } catch (const std::system_error&) {
+    writer_ = StartThread([this] { chunkWritten_ = WriteChunk(); });
+  } catch (...) {
     // No thread to be had: write here and now.
-    written_ = file_.WriteString(writing_) && written_;
+    written_ = WriteChunk() && written_;
+  }
+}
+
+// An exception must not leave the writing thread (it would end the program), nor a
+// destructor: a chunk that throws is a chunk not written.
+bool ChunkedText::WriteChunk() noexcept {
+  try {
+    return write_(writing_);
+  } catch (...) {
+    return false;
   }
 }
 
 void ChunkedText::WaitForWrite() {
-  if (pending_.valid()) written_ = pending_.get() && written_;
+  if (!writer_.joinable()) return;
+  writer_.join();
+  written_ = chunkWritten_ && written_;
 }
 
 }  // namespace tessaro

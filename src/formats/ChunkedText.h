@@ -3,10 +3,12 @@
 // megabyte at a time, so that writing a track of millions of points costs neither a copy
 // of the whole file in memory nor a system call per line. Copying a large file into the
 // system's cache costs about as much as formatting it, so each megabyte is written on a
-// second thread while the next one is formatted.
+// second thread while the next one is formatted (or here and now when no thread can be had).
 
-#include <future>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <thread>
 
 namespace tessaro {
 
@@ -14,9 +16,13 @@ class CStdioFileEx;
 
 class ChunkedText {
  public:
+  // Writes one chunk; false on failure. It may throw: that counts as a failure.
+  using ChunkWriter = std::function<bool(std::string_view chunk)>;
+
   // `file` must be open for writing and outlive this object.
   explicit ChunkedText(CStdioFileEx& file);
-  // Waits for the write in flight.
+  explicit ChunkedText(ChunkWriter write);
+  // Waits for the write in flight; never throws.
   ~ChunkedText();
   ChunkedText(const ChunkedText&) = delete;
   ChunkedText& operator=(const ChunkedText&) = delete;
@@ -34,12 +40,14 @@ class ChunkedText {
   static constexpr size_t kChunkBytes = 1 << 20;
 
   void Flush();
+  bool WriteChunk() noexcept;
   void WaitForWrite();
 
-  CStdioFileEx& file_;
+  ChunkWriter write_;
   std::string text_;
   std::string writing_;  // owned by the write in flight
-  std::future<bool> pending_;
+  std::thread writer_;
+  bool chunkWritten_ = true;  // set by the write in flight
   bool written_ = true;
 };
 

@@ -234,14 +234,19 @@ class ContentCollector final : public XmlStreamHandler {
   bool cut_ = false;    // the file's end was lost: what comes now is incomplete
 };
 
-// A file cut short gives what came before the cut.
-XmlParseResult CollectContent(const std::filesystem::path& path, const GpxRequest& request,
-                              XmlFileContent& content) {
-  ContentCollector collector(path, request, content);
-  std::vector<std::string> messages;
-  XmlParseResult result = StreamXmlFile(path, collector, messages);
-  content.cutShort = result.truncated;
-  return result;
+// A file cut short gives what came before the cut. False when the file is not taken: it
+// does not parse, memory runs out or `cancel` is set.
+bool CollectContent(const std::filesystem::path& path, const GpxRequest& request,
+                    XmlFileContent& content, const CancelToken* cancel) {
+  try {
+    ContentCollector collector(path, request, content);
+    std::vector<std::string> messages;
+    const XmlParseResult result = StreamXmlFile(path, collector, messages, {}, cancel);
+    content.cutShort = result.truncated;
+    return result.succeeded || result.truncated;
+  } catch (...) {
+    return false;
+  }
 }
 
 // --- Writing ---
@@ -443,32 +448,28 @@ void AppendTrack(ChunkedText& out, const CTrack& track, int pointsPerPiece) {
 
 }  // namespace
 
-std::optional<TrackList> ReadGpxTracks(CTrack& receiving, const std::filesystem::path& path) {
+std::optional<TrackList> ReadGpxTracks(CTrack& receiving, const std::filesystem::path& path,
+                                       const CancelToken* cancel) {
   // Tracks in GPX files are WGS 84, and so the waypoints placed on them.
   const GpxRequest request{
       {kWgs84DatumName, receiving.settings.nameIsLabel, receiving.settings.usUnits},
       &receiving.settings};
   XmlFileContent content;
-  try {
-    const XmlParseResult result = CollectContent(path, request, content);
-    if (!result.succeeded && !result.truncated) return std::nullopt;
-  } catch (const std::bad_alloc&) {
-    return std::nullopt;
-  }
-  return AssembleXmlContent(receiving, content);
+  if (!CollectContent(path, request, content, cancel)) return std::nullopt;
+  return AssembleXmlContent(receiving, content, cancel);
 }
 
-bool ReadGpxWaypoints(CTrack& track, const std::filesystem::path& path) {
+bool ReadGpxWaypoints(CTrack& track, const std::filesystem::path& path, const CancelToken* cancel) {
   const GpxRequest request{{track.datum, track.settings.nameIsLabel, track.altitudesInFeet},
                            nullptr};
   XmlFileContent content;
+  // An import has no way to say that the file was cut.
+  if (!CollectContent(path, request, content, cancel) || content.cutShort) return false;
   try {
-    // An import has no way to say that the file was cut.
-    if (!CollectContent(path, request, content) || content.cutShort) return false;
-  } catch (const std::bad_alloc&) {
+    track.TakeMarkers(content.waypoints);
+  } catch (...) {
     return false;
   }
-  for (auto& marker : content.waypoints) track.markers.push_back(std::move(marker));
   track.PlaceMarkers(track.MarkerLimit());
   return true;
 }

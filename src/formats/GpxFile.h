@@ -11,6 +11,8 @@
 
 namespace tessaro {
 
+class CancelToken;
+
 // Reads every track and waypoint of `path` and hands them to `receiving.AssembleTracks`: the
 // first track, joined with those that continue it, is moved into `receiving`, prepared and
 // measured, with the waypoints placed on it. Returns the tracks left after joining, the first
@@ -31,14 +33,17 @@ namespace tessaro {
 // is passed over.
 //
 // nullopt, `receiving` untouched, when the file cannot be read, does not parse, or holds no
-// track of two points or more.
-std::optional<TrackList> ReadGpxTracks(CTrack& receiving, const std::filesystem::path& path);
+// track of two points or more; also when memory runs out or `cancel` is set (when set
+// during the preparation, `receiving` is left part-filled, to be dropped).
+std::optional<TrackList> ReadGpxTracks(CTrack& receiving, const std::filesystem::path& path,
+                                       const CancelToken* cancel = nullptr);
 
 // Adds the waypoints of the GPX file `path` to the track's markers, moved from WGS 84 onto
 // the track's datum, and places them on the track; the file's tracks are not read. False,
 // nothing changed and nothing reported, when the file cannot be read, does not parse or is
-// cut short.
-bool ReadGpxWaypoints(CTrack& track, const std::filesystem::path& path);
+// cut short, memory runs out or `cancel` is set.
+bool ReadGpxWaypoints(CTrack& track, const std::filesystem::path& path,
+                      const CancelToken* cancel = nullptr);
 
 // Writes `track` and then `furtherTracks` into one GPX file: the unplaced markers of each as
 // wpt elements, then each track as one trk element or, with `pointsPerPiece` above 100, as

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/CancelPoll.h"
 #include "formats/CStdioFileEx.h"
 #include "formats/xml/CXXMLFile.h"
 #include "formats/ChunkedText.h"
@@ -105,9 +106,9 @@ std::string_view WithoutCutTuple(std::string_view text, const char* fileEnd) {
 }
 
 // One track from the tuples of all the coordinates children; null when it has fewer than
-// two points.
+// two points or reading is cancelled.
 std::unique_ptr<CTrack> ReadLineString(const CElement& lineString, const KmlRequest& request,
-                                       const char* fileEnd) {
+                                       const char* fileEnd, CancelPoll& cancel) {
   auto track = std::make_unique<CTrack>(request.settings);
   track->BeginLoad(request.path, request.fileTime);
   for (const CElement child : lineString.ChildElements()) {
@@ -115,6 +116,7 @@ std::unique_ptr<CTrack> ReadLineString(const CElement& lineString, const KmlRequ
     CoordinateTuples tuples(WithoutCutTuple(CXXMLFile::GetElementText(child), fileEnd));
     Tuple t;
     while (tuples.Next(t)) {
+      if (cancel.Cancelled()) return nullptr;
       // Only running out of memory makes it fail, and then the whole load fails.
       const double altitude = t.hasAltitude ? t.altitude : kMissingValue;
       if (!track->AddPoint(t.latitude, t.longitude, altitude, kMissingValue, 0, 0, 0)) {
@@ -165,10 +167,10 @@ struct Level {
 // Walks the whole tree with a stack of its own, since a file may nest without limit.
 // `fileEnd`: where the text of a file cut short ends, else null.
 void CollectElements(const CElement& root, const KmlRequest& request, const char* fileEnd,
-                     XmlFileContent& content) {
+                     XmlFileContent& content, CancelPoll& cancel) {
   std::vector<Level> levels;
   levels.push_back({root.ChildElements().begin(), root.ChildElements().end(), {}});
-  while (!levels.empty()) {
+  while (!levels.empty() && !cancel.Cancelled()) {
     Level& level = levels.back();
     if (level.next == level.end) {
       levels.pop_back();
@@ -181,7 +183,7 @@ void CollectElements(const CElement& root, const KmlRequest& request, const char
     } else if (name == "description") {
       level.texts.description = CXXMLFile::GetElementText(element);
     } else if (name == "LineString") {
-      if (auto track = ReadLineString(element, request, fileEnd)) {
+      if (auto track = ReadLineString(element, request, fileEnd, cancel)) {
         content.tracks.push_back(std::move(track));
       }
     } else if (name == "Point") {
@@ -196,15 +198,21 @@ void CollectElements(const CElement& root, const KmlRequest& request, const char
 }
 
 // The XML tree is released on return, before the tracks are prepared. A file cut short gives
-// what came before the cut.
-bool CollectContent(const KmlRequest& request, XmlFileContent& content) {
-  CXXMLFile file(request.path);
-  const XmlParseResult result = file.Parse();
-  if (!result.succeeded && !result.truncated) return false;
-  content.cutShort = result.truncated;
-  const std::string_view text = file.Text();
-  CollectElements(file.Root(), request, result.truncated ? text.data() + text.size() : nullptr, content);
-  return true;
+// what came before the cut. False also when memory runs out or `cancel` is set.
+bool CollectContent(const KmlRequest& request, XmlFileContent& content, const CancelToken* cancel) {
+  try {
+    CXXMLFile file(request.path);
+    const XmlParseResult result = file.Parse(cancel);
+    if (!result.succeeded && !result.truncated) return false;
+    content.cutShort = result.truncated;
+    const std::string_view text = file.Text();
+    const char* const fileEnd = result.truncated ? text.data() + text.size() : nullptr;
+    CancelPoll poll(cancel);
+    CollectElements(file.Root(), request, fileEnd, content, poll);
+    return !poll.Cancelled();
+  } catch (...) {
+    return false;
+  }
 }
 
 // --- Writing ---
@@ -307,15 +315,12 @@ void AppendMarker(std::string& out, const CTrack& track, const CFotos& marker) {
 
 }  // namespace
 
-std::optional<TrackList> ReadKmlTracks(CTrack& receiving, const std::filesystem::path& path) {
+std::optional<TrackList> ReadKmlTracks(CTrack& receiving, const std::filesystem::path& path,
+                                       const CancelToken* cancel) {
   const KmlRequest request{receiving.settings, path, FileModificationTime(path)};
   XmlFileContent content;
-  try {
-    if (!CollectContent(request, content)) return std::nullopt;
-  } catch (const std::bad_alloc&) {
-    return std::nullopt;
-  }
-  return AssembleXmlContent(receiving, content);
+  if (!CollectContent(request, content, cancel)) return std::nullopt;
+  return AssembleXmlContent(receiving, content, cancel);
 }
 
 bool WriteKmlFile(const CTrack& track, const std::filesystem::path& path, int pointsPerPiece,

@@ -11,6 +11,8 @@
 
 namespace tessaro {
 
+class CancelToken;
+
 // Reads every track and waypoint of `path` and hands them to `receiving.AssembleTracks`: the
 // first track (joined with those that continue it) ends up in `receiving`, with the waypoints
 // placed on it. Returns the tracks left after joining, the first one emptied (see
@@ -29,8 +31,10 @@ namespace tessaro {
 // type declaration (whose entities are never expanded) are passed over wherever they stand.
 //
 // nullopt, `receiving` untouched, when the file cannot be read, does not parse, or holds no
-// track of two points or more.
-std::optional<TrackList> ReadKmlTracks(CTrack& receiving, const std::filesystem::path& path);
+// track of two points or more; also when memory runs out or `cancel` is set (when set
+// during the preparation, `receiving` is left part-filled, to be dropped).
+std::optional<TrackList> ReadKmlTracks(CTrack& receiving, const std::filesystem::path& path,
+                                       const CancelToken* cancel = nullptr);
 
 // Writes `track` and then `furtherTracks` into one KML file: each track as a red line
 // placemark or, with `pointsPerPiece` of 2 or more and below its point count, as pieces of

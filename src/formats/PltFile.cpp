@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/CancelPoll.h"
 #include "formats/CStdioFileEx.h"
 #include "base/FileTime.h"
 #include "base/NumberText.h"
@@ -89,7 +90,7 @@ bool ReadHeader(CStdioFileEx& file, CTrack& track, long long& declaredPoints) {
   return true;
 }
 
-bool ReadPoints(CStdioFileEx& file, CTrack& track, long long capacity) {
+bool ReadPoints(CStdioFileEx& file, CTrack& track, long long capacity, CancelPoll cancel) {
   TrackPoints& pts = track.points;
   for (auto* a : {&pts.latitude, &pts.longitude, &pts.altitudeFeet, &pts.time}) {
     a->reserve(static_cast<size_t>(capacity));
@@ -97,6 +98,7 @@ bool ReadPoints(CStdioFileEx& file, CTrack& track, long long capacity) {
   std::string line;
   PointFields p;
   while (file.ReadString(line)) {
+    if (cancel.Cancelled()) return false;
     if (line.find(',') == std::string::npos) continue;
     if (!ParsePointLine(line, p)) return false;
     if (!IsPossiblePosition(p.lat, p.lon)) {
@@ -161,25 +163,26 @@ bool HasPltLayout(std::string_view thirdLine, std::string_view fourthLine) {
   return thirdLine.starts_with(kAltitudeLine) && fourthLine.starts_with(kReservedLine);
 }
 
-bool ReadPltFile(CTrack& track, const std::filesystem::path& path) {
+bool ReadPltFile(CTrack& track, const std::filesystem::path& path, const CancelToken* cancel) {
   track.path = path;
   CStdioFileEx file;
   if (!file.Open(path, CStdioFileEx::modeRead)) return false;
-  track.fileTime = FileModificationTime(path);
-  track.altitudesInFeet = false;
-  long long declared = 0;
-  bool ok = ReadHeader(file, track, declared) &&
-            ReadPoints(file, track, std::clamp(declared, 0LL, file.GetLength() / kMinPointLineBytes));
-  // Lines that stop early are not the whole track.
-  if (file.ReportReadFailure()) ok = false;
-  file.Close();
-  if (!ok) {
-    track.Clear();
-    return false;
+  try {
+    track.fileTime = FileModificationTime(path);
+    track.altitudesInFeet = false;
+    long long declared = 0;
+    const long long capacity = file.GetLength() / kMinPointLineBytes;
+    bool read = ReadHeader(file, track, declared) &&
+                ReadPoints(file, track, std::clamp(declared, 0LL, capacity), CancelPoll(cancel));
+    // Lines that stop early are not the whole track.
+    if (file.ReportReadFailure()) read = false;
+    file.Close();
+    if (read && track.PreparePlt(cancel) && ComputeStatistics(track, cancel)) return true;
+  } catch (...) {
+    // Out of memory, or worse: the load fails like any other.
   }
-  track.PreparePlt();
-  ComputeStatistics(track);
-  return true;
+  track.Clear();
+  return false;
 }
 
 bool WritePltFile(const CTrack& track, const std::filesystem::path& path, int pointsPerFile) {

@@ -142,15 +142,20 @@ class TrackCollector final : public XmlStreamHandler {
 };
 
 // The Track elements wherever they are; a file cut short gives what came before the cut.
+// False also when memory runs out or `cancel` is set.
 bool CollectTracks(const std::filesystem::path& path, const AnalysisSettings& settings,
-                   XmlFileContent& content) {
-  TrackCollector collector(settings, path);
-  std::vector<std::string> messages;
-  const XmlParseResult result = StreamXmlFile(path, collector, messages);
-  if (!result.succeeded && !result.truncated) return false;
-  content.tracks = std::move(collector.Tracks());
-  content.cutShort = result.truncated;
-  return true;
+                   XmlFileContent& content, const CancelToken* cancel) {
+  try {
+    TrackCollector collector(settings, path);
+    std::vector<std::string> messages;
+    const XmlParseResult result = StreamXmlFile(path, collector, messages, {}, cancel);
+    if (!result.succeeded && !result.truncated) return false;
+    content.tracks = std::move(collector.Tracks());
+    content.cutShort = result.truncated;
+    return true;
+  } catch (...) {
+    return false;
+  }
 }
 
 // --- Writing ---
@@ -326,14 +331,11 @@ bool AppendTrack(ChunkedText& out, const CTrack& track, int pointsPerPiece) {
 
 }  // namespace
 
-std::optional<TrackList> ReadTcxTracks(CTrack& receiving, const std::filesystem::path& path) {
+std::optional<TrackList> ReadTcxTracks(CTrack& receiving, const std::filesystem::path& path,
+                                       const CancelToken* cancel) {
   XmlFileContent content;
-  try {
-    if (!CollectTracks(path, receiving.settings, content)) return std::nullopt;
-  } catch (const std::bad_alloc&) {
-    return std::nullopt;
-  }
-  return AssembleXmlContent(receiving, content);
+  if (!CollectTracks(path, receiving.settings, content, cancel)) return std::nullopt;
+  return AssembleXmlContent(receiving, content, cancel);
 }
 
 bool WriteTcxFile(const CTrack& track, const std::filesystem::path& path, int pointsPerPiece,

@@ -12,6 +12,8 @@
 
 namespace tessaro {
 
+class CancelToken;
+
 // Reads every Track element of `path` (activities and courses alike, one per lap) and hands
 // the tracks to `receiving.AssembleTracks`: the first track (joined with the laps that
 // continue it) is moved into `receiving`. Returns the tracks left after joining, the first
@@ -28,8 +30,10 @@ namespace tessaro {
 // declaration (whose entities are never expanded) are passed over wherever they stand.
 //
 // nullopt, `receiving` untouched, when the file cannot be read, does not parse, or holds no
-// track of two points or more.
-std::optional<TrackList> ReadTcxTracks(CTrack& receiving, const std::filesystem::path& path);
+// track of two points or more; also when memory runs out or `cancel` is set (when set
+// during the preparation, `receiving` is left part-filled, to be dropped).
+std::optional<TrackList> ReadTcxTracks(CTrack& receiving, const std::filesystem::path& path,
+                                       const CancelToken* cancel = nullptr);
 
 // Writes `track` as one course: a lap with the track's total time (whole seconds, rounded),
 // distance, first and last positions and, when it has heart rate, its mean and maximum; then

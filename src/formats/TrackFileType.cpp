@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/CancelToken.h"
 #include "base/CodePage.h"
 #include "formats/CStdioFileEx.h"
 #include "formats/PltFile.h"
@@ -71,14 +72,16 @@ using HeadLines = std::array<std::string, 4>;
 
 // The tags are ASCII, so they can be sought in the raw bytes (a UTF-16 file's decoded a
 // block at a time): many times faster than decoding every line of a large file, and no
-// line, however long, is held. Nothing, reported, when the file cannot be read to its end.
-std::optional<TagsFound> ScanForTags(const std::filesystem::path& path) {
+// line, however long, is held. Nothing, reported, when the file cannot be read to its end;
+// nothing, unreported, once `cancel` is set.
+std::optional<TagsFound> ScanForTags(const std::filesystem::path& path, const CancelToken* cancel) {
   TagsFound found;
   CStdioFileEx file;
   if (!file.Open(path, CStdioFileEx::modeRead)) return found;
   std::vector<char> block(kScanBlockBytes);
   std::string carried, decoded;
   while (!found.gpx) {
+    if (IsCancelled(cancel)) return std::nullopt;
     const size_t got = file.Read(block.data(), block.size());
     if (got == 0) break;
     std::string_view bytes(block.data(), got);
@@ -97,10 +100,11 @@ bool StartsWithTrkLetter(const std::string& line) {
   return !line.empty() && kTrkLineLetters.find(line[0]) != std::string_view::npos;
 }
 
-// Nothing, reported, when the file cannot be read. A line too long to be read belongs to
-// no line-based format, but an XML file may have one: it is reported only when nothing
-// else is recognised.
-std::optional<TrackFileType> Detect(CStdioFileEx& file, const std::filesystem::path& path) {
+// Nothing, reported, when the file cannot be read; nothing, unreported, once `cancel` is
+// set. A line too long to be read belongs to no line-based format, but an XML file may have
+// one: it is reported only when nothing else is recognised.
+std::optional<TrackFileType> Detect(CStdioFileEx& file, const std::filesystem::path& path,
+                                    const CancelToken* cancel) {
   HeadLines head;
   for (std::string& line : head) {
     if (!file.ReadString(line)) break;
@@ -112,7 +116,7 @@ std::optional<TrackFileType> Detect(CStdioFileEx& file, const std::filesystem::p
   if (head[0].find(kPltHeader) != std::string::npos || HasPltLayout(head[2], head[3])) {
     return TrackFileType::kPlt;
   }
-  const std::optional<TagsFound> tags = ScanForTags(path);
+  const std::optional<TagsFound> tags = ScanForTags(path, cancel);
   if (!tags) return std::nullopt;
   if (tags->gpx) return TrackFileType::kGpx;
   if (StartsWithTrkLetter(head[0]) || StartsWithTrkLetter(head[1])) return TrackFileType::kTrk;
@@ -148,10 +152,10 @@ std::string_view ExtensionOf(TrackFileType type) {
   return {};
 }
 
-TrackFileCheck DetectTrackFileType(const std::filesystem::path& path) {
+TrackFileCheck DetectTrackFileType(const std::filesystem::path& path, const CancelToken* cancel) {
   CStdioFileEx file;
   if (!file.Open(path, CStdioFileEx::modeRead | CStdioFileEx::shareDenyWrite)) return {};
-  const std::optional<TrackFileType> detected = Detect(file, path);
+  const std::optional<TrackFileType> detected = Detect(file, path, cancel);
   file.Close();
   if (!detected) return {};
   return {path, *detected};

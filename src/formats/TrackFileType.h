@@ -6,6 +6,8 @@
 
 namespace tessaro {
 
+class CancelToken;
+
 enum class TrackFileType { kUnknown, kPlt, kGpx, kTrk, kKml, kTcx };
 
 // The lower-case extension of a type, without the dot ("plt"); empty for kUnknown.
@@ -21,9 +23,10 @@ struct TrackFileCheck {
 // Feet" and "Reserved 3" as lines 3 and 4), "<gpx" anywhere, a CompeGPS line letter (G, D,
 // M, T) opening one of the first two lines, "<kml" or "<TrainingCenterDatabase" anywhere,
 // tried in that order. `path` is the path given, empty when the file cannot be opened or
-// read. A read error is reported, and so is a line too long to be read when the file is
-// recognised as none of the types.
-TrackFileCheck DetectTrackFileType(const std::filesystem::path& path);
+// read, or once `cancel` is set (the search then stops). A read error is reported, and so
+// is a line too long to be read when the file is recognised as none of the types.
+TrackFileCheck DetectTrackFileType(const std::filesystem::path& path,
+                                   const CancelToken* cancel = nullptr);
 
 // Gives the file the extension of `type` when its own names another type, and returns where
 // the file now is. It stays where it is when that name is taken or the folder refuses; an

@@ -34,8 +34,9 @@ size_t FindUnit(std::string_view bytes, std::string_view unit) {
 
 // A carriage return must be followed by a line feed; a file without any passes (its lines
 // end with line feeds alone). Line ends are characters of the file's encoding: two bytes
-// each in a UTF-16 file. Fails for empty files and unreadable ones (reported).
-bool HasUsableLineEnds(const std::filesystem::path& path) {
+// each in a UTF-16 file. Fails for empty files and unreadable ones (reported), and once
+// `cancel` is set.
+bool HasUsableLineEnds(const std::filesystem::path& path, const CancelToken* cancel) {
   CStdioFileEx file;
   if (!file.Open(path, CStdioFileEx::modeRead)) return false;
   const bool utf16 = file.IsUnicode();
@@ -44,6 +45,7 @@ bool HasUsableLineEnds(const std::filesystem::path& path) {
   std::vector<char> block(kLineEndBlockBytes);
   bool empty = true;
   for (size_t got; (got = file.Read(block.data(), block.size())) > 0; empty = false) {
+    if (IsCancelled(cancel)) return false;
     const std::string_view bytes(block.data(), got);
     const size_t at = FindUnit(bytes, carriageReturn);
     if (at == std::string_view::npos) continue;
@@ -67,18 +69,19 @@ bool KeepFurtherTracks(std::optional<TrackList> tracks, TrackList* furtherTracks
   return true;
 }
 
-bool ReadAs(CTrack& track, const TrackFileCheck& check, TrackList* furtherTracks) {
+bool ReadAs(CTrack& track, const TrackFileCheck& check, const LoadOptions& options) {
+  const CancelToken* cancel = options.cancel;
   switch (check.type) {
     case TrackFileType::kPlt:
-      return HasUsableLineEnds(check.path) && ReadPltFile(track, check.path);
+      return HasUsableLineEnds(check.path, cancel) && ReadPltFile(track, check.path, cancel);
     case TrackFileType::kGpx:
-      return KeepFurtherTracks(ReadGpxTracks(track, check.path), furtherTracks);
+      return KeepFurtherTracks(ReadGpxTracks(track, check.path, cancel), options.furtherTracks);
     case TrackFileType::kKml:
-      return KeepFurtherTracks(ReadKmlTracks(track, check.path), furtherTracks);
+      return KeepFurtherTracks(ReadKmlTracks(track, check.path, cancel), options.furtherTracks);
     case TrackFileType::kTcx:
-      return KeepFurtherTracks(ReadTcxTracks(track, check.path), furtherTracks);
+      return KeepFurtherTracks(ReadTcxTracks(track, check.path, cancel), options.furtherTracks);
     case TrackFileType::kTrk:
-      return HasUsableLineEnds(check.path) && ReadTrkFile(track, check.path);
+      return HasUsableLineEnds(check.path, cancel) && ReadTrkFile(track, check.path, cancel);
     case TrackFileType::kUnknown:
       break;
   }
@@ -106,18 +109,22 @@ bool LoadTrack(CTrack& track, const std::filesystem::path& requested, TrackFileT
   track.altitudesInFeet = false;
   track.loadWarnings = LoadWarnings{};
   try {
-    const TrackFileCheck check = DetectTrackFileType(requested);
+    const TrackFileCheck check = DetectTrackFileType(requested, options.cancel);
     if (detected != nullptr) *detected = check.type;
-    if (!ReadAs(track, check, options.furtherTracks)) return false;
-    if (options.renameMisnamed) CorrectLoadedExtension(track, check, options.furtherTracks);
-    return true;
+    // A load cancelled after its reader finished still leaves nothing behind.
+    if (ReadAs(track, check, options) && !IsCancelled(options.cancel)) {
+      if (options.renameMisnamed) CorrectLoadedExtension(track, check, options.furtherTracks);
+      return true;
+    }
   } catch (const std::bad_alloc&) {
     // One file too big for the memory left fails alone: the caller goes on with the next.
-    track.Clear();
-    if (options.furtherTracks != nullptr) options.furtherTracks->clear();
-    ReportMessage(std::string(kOutOfMemory) + requested.string());
-    return false;
+    if (!IsCancelled(options.cancel)) ReportMessage(std::string(kOutOfMemory) + requested.string());
+  } catch (...) {
+    // Whatever a reader let through, the load fails like any other.
   }
+  track.Clear();
+  if (options.furtherTracks != nullptr) options.furtherTracks->clear();
+  return false;
 }
 
 }  // namespace tessaro

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/CancelPoll.h"
 #include "formats/CStdioFileEx.h"
 #include "formats/ChunkedText.h"
 #include "base/DateTimeText.h"
@@ -178,10 +178,11 @@ bool ReadHeader(CStdioFileEx& file, TrkHeader& header, std::string& line) {
 
 // Fills the track from the point line in `line` on, up to the "F" line. UTM points keep
 // their easting, northing and zone for the preparation to invert.
-bool ReadPoints(CStdioFileEx& file, std::string& line, CTrack& track) {
+bool ReadPoints(CStdioFileEx& file, std::string& line, CTrack& track, CancelPoll cancel) {
   std::vector<double> easting, northing;
   TrkPoint p;
   do {
+    if (cancel.Cancelled()) return false;
     if (line.starts_with('F')) break;
     if (!line.starts_with('T')) continue;
     if (!ParsePointLine(line, p)) return false;
@@ -200,7 +201,8 @@ bool ReadPoints(CStdioFileEx& file, std::string& line, CTrack& track) {
   return true;
 }
 
-bool ReadTrack(CStdioFileEx& file, CTrack& track, const std::filesystem::path& path) {
+bool ReadTrack(CStdioFileEx& file, CTrack& track, const std::filesystem::path& path,
+               const CancelToken* cancel) {
   TrkHeader header;
   std::string line;
   if (!ReadHeader(file, header, line)) return false;
@@ -209,11 +211,7 @@ bool ReadTrack(CStdioFileEx& file, CTrack& track, const std::filesystem::path& p
   track.noAltitude = track.noTime = false;
   if (!header.datum.empty()) track.datum = header.datum;
   track.name = header.name.empty() ? path.filename().string() : header.name;
-  try {
-    return ReadPoints(file, line, track);
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
+  return ReadPoints(file, line, track, CancelPoll(cancel));
 }
 
 // --- Writing ---
@@ -326,19 +324,19 @@ std::unique_ptr<CFotos> ParseWaypoint(std::string_view line, const CTrack& track
 
 }  // namespace
 
-bool ReadTrkFile(CTrack& track, const std::filesystem::path& path) {
-  CStdioFileEx file;
-  bool ok = file.Open(path, CStdioFileEx::modeRead) && ReadTrack(file, track, path);
-  // Lines that stop early are not the whole track.
-  if (file.ReportReadFailure()) ok = false;
-  file.Close();
-  if (!ok) {
-    track.Clear();
-    return false;
+bool ReadTrkFile(CTrack& track, const std::filesystem::path& path, const CancelToken* cancel) {
+  try {
+    CStdioFileEx file;
+    bool read = file.Open(path, CStdioFileEx::modeRead) && ReadTrack(file, track, path, cancel);
+    // Lines that stop early are not the whole track.
+    if (file.ReportReadFailure()) read = false;
+    file.Close();
+    if (read && track.Prepare(cancel) && ComputeStatistics(track, cancel)) return true;
+  } catch (...) {
+    // Out of memory, or worse: the load fails like any other.
   }
-  track.Prepare();
-  ComputeStatistics(track);
-  return true;
+  track.Clear();
+  return false;
 }
 
 bool WriteTrkFile(const CTrack& track, const std::filesystem::path& path, int pointsPerFile) {
@@ -353,24 +351,31 @@ bool WriteTrkFile(const CTrack& track, const std::filesystem::path& path, int po
   return allWritten;
 }
 
-bool ReadCompeGpsWaypointFile(CTrack& track, const std::filesystem::path& path) {
-  CStdioFileEx file;
-  if (!file.Open(path, CStdioFileEx::modeRead)) return false;
-  std::string line;
-  std::string fileDatum;
-  bool hasWaypoints = false;
-  while (!hasWaypoints && file.ReadString(line)) {
-    hasWaypoints = IsWaypointLine(line);
-    if (line.starts_with('G')) fileDatum = ValueOf(line);
-  }
-  if (fileDatum.empty()) fileDatum = track.datum;
-  const WaypointDatums datums{fileDatum, DatumEllipsoid(fileDatum), DatumEllipsoid(track.datum)};
-  const size_t markersBefore = track.markers.size();
-  for (bool more = hasWaypoints; more; more = file.ReadString(line)) {
-    if (IsWaypointLine(line)) track.markers.push_back(ParseWaypoint(line, track, datums));
-  }
-  if (file.ReportReadFailure()) {
-    track.markers.resize(markersBefore);
+bool ReadCompeGpsWaypointFile(CTrack& track, const std::filesystem::path& path,
+                              const CancelToken* cancel) {
+  MarkerList waypoints;
+  try {
+    CStdioFileEx file;
+    if (!file.Open(path, CStdioFileEx::modeRead)) return false;
+    std::string line;
+    std::string fileDatum;
+    bool hasWaypoints = false;
+    while (!hasWaypoints && file.ReadString(line)) {
+      hasWaypoints = IsWaypointLine(line);
+      if (line.starts_with('G')) fileDatum = ValueOf(line);
+    }
+    if (fileDatum.empty()) fileDatum = track.datum;
+    const WaypointDatums datums{fileDatum, DatumEllipsoid(fileDatum), DatumEllipsoid(track.datum)};
+    CancelPoll poll(cancel);
+    for (bool more = hasWaypoints; more; more = file.ReadString(line)) {
+      if (poll.Cancelled()) return false;
+      if (IsWaypointLine(line)) waypoints.push_back(ParseWaypoint(line, track, datums));
+    }
+    // Lines that stop early are not all the waypoints: none is added.
+    if (file.ReportReadFailure()) return false;
+    track.TakeMarkers(waypoints);
+  } catch (...) {
+    // Out of memory, or worse: nothing is added.
     return false;
   }
   track.PlaceMarkers(track.MarkerLimit());

@@ -19,6 +19,7 @@
 
 namespace tessaro {
 
+class CancelToken;
 class CTrack;
 
 // Reads `path` into `track`: datum from the "G" line ("WGS 84" when empty), name from the
@@ -29,8 +30,9 @@ class CTrack;
 // False, with the track empty, when the file cannot be opened, has no "T" line, holds a
 // point line that ends before its time or names no valid UTM zone (a zone number 1 to 60
 // and a band letter), or holds fewer than two points; and when reading stops early (a read
-// error, a line too long), which is reported.
-bool ReadTrkFile(CTrack& track, const std::filesystem::path& path);
+// error, a line too long), which is reported; also when memory runs out or `cancel` is set
+// while reading or preparing.
+bool ReadTrkFile(CTrack& track, const std::filesystem::path& path, const CancelToken* cancel = nullptr);
 
 // Writes the track to `path`; with `pointsPerFile` above 100, in pieces of that many points
 // whose ends overlap by one point, named "<path without its last 4 characters>_<start>-
@@ -46,8 +48,10 @@ bool WriteTrkFile(const CTrack& track, const std::filesystem::path& path, int po
 // the track. Each "W" (or "w") line gives name, position (geographic or UTM), time (kept
 // when it parses, otherwise the marker keeps its creation time), altitude in metres and,
 // as the rest of the line, the comment; missing fields read as empty or 0. False, nothing
-// reported and nothing changed, when the file cannot be opened; false, with the markers as
-// they were, when reading stops early (a read error, a line too long), which is reported.
-bool ReadCompeGpsWaypointFile(CTrack& track, const std::filesystem::path& path);
+// reported and nothing changed, when the file cannot be opened, memory runs out or `cancel`
+// is set while reading; false, with the markers as they were, when reading stops early (a
+// read error, a line too long), which is reported.
+bool ReadCompeGpsWaypointFile(CTrack& track, const std::filesystem::path& path,
+                              const CancelToken* cancel = nullptr);
 
 }  // namespace tessaro

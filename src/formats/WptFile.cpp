@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/CancelPoll.h"
 #include "formats/CStdioFileEx.h"
 #include "formats/GpxFile.h"
 #include "base/NumberText.h"
@@ -113,48 +114,76 @@ void AppendWaypointLine(std::string& out, const CFotos& m, int number, bool alti
   out += kCrLf;
 }
 
-}  // namespace
+// FailureTold: reading stopped early (a read error, a line too long), which the file has
+// already reported.
+enum class WaypointRead { Read, CannotOpen, UnknownType, FailureTold };
 
-bool ReadWaypointFile(CTrack& track, const std::filesystem::path& path) {
-  if (HasGpxExtension(path)) {
-    if (ReadGpxWaypoints(track, path)) return true;
-    ReportMessage(kCannotOpenMessage);
-    return false;
-  }
-  CStdioFileEx file;
-  if (!file.Open(path, CStdioFileEx::modeRead)) {
-    ReportMessage(kCannotOpenMessage);
-    return false;
-  }
+// The waypoints of an OziExplorer file whose first line has been read; added to the
+// track's markers only once all are read.
+WaypointRead ReadOziWaypoints(CStdioFileEx& file, CTrack& track, CancelPoll cancel) {
   std::string line;
-  const bool hasFirstLine = file.ReadString(line);
-  if (file.ReportReadFailure()) return false;
-  if (!hasFirstLine || line.find(kWptSignature) == std::string::npos) {
-    if (!line.empty() && kCompeGpsHeaderLetters.find(line.front()) != std::string_view::npos) {
-      file.Close();
-      if (ReadCompeGpsWaypointFile(track, path)) return true;
-      ReportMessage(kCannotOpenMessage);
-      return false;
-    }
-    ReportMessage(kUnknownTypeMessage);
-    return false;
-  }
   std::string fileDatum;
   file.ReadString(fileDatum);
   file.ReadString(line);
   file.ReadString(line);
   const int ellipsoid = DatumEllipsoid(track.datum);
-  const size_t markersBefore = track.markers.size();
+  MarkerList waypoints;
   while (file.ReadString(line)) {
+    // Unread; the caller tells a cancel apart by its token, as for the other readers.
+    if (cancel.Cancelled()) return WaypointRead::CannotOpen;
     if (line.find_first_not_of(" \t") == std::string::npos) continue;
-    track.markers.push_back(ParseWaypoint(line, track, fileDatum, ellipsoid));
+    waypoints.push_back(ParseWaypoint(line, track, fileDatum, ellipsoid));
   }
-  if (file.ReportReadFailure()) {
-    track.markers.resize(markersBefore);
-    return false;
-  }
+  // Lines that stop early are not all the waypoints: none is added.
+  if (file.ReportReadFailure()) return WaypointRead::FailureTold;
+  track.TakeMarkers(waypoints);
   track.PlaceMarkers(track.MarkerLimit());
-  return true;
+  return WaypointRead::Read;
+}
+
+WaypointRead ReadWaypoints(CTrack& track, const std::filesystem::path& path, const CancelToken* cancel) {
+  if (HasGpxExtension(path)) {
+    return ReadGpxWaypoints(track, path, cancel) ? WaypointRead::Read : WaypointRead::CannotOpen;
+  }
+  CStdioFileEx file;
+  if (!file.Open(path, CStdioFileEx::modeRead)) return WaypointRead::CannotOpen;
+  std::string line;
+  const bool hasFirstLine = file.ReadString(line);
+  if (file.ReportReadFailure()) return WaypointRead::FailureTold;
+  if (hasFirstLine && line.find(kWptSignature) != std::string::npos) {
+    return ReadOziWaypoints(file, track, CancelPoll(cancel));
+  }
+  if (line.empty() || kCompeGpsHeaderLetters.find(line.front()) == std::string_view::npos) {
+    return WaypointRead::UnknownType;
+  }
+  file.Close();
+  return ReadCompeGpsWaypointFile(track, path, cancel) ? WaypointRead::Read : WaypointRead::CannotOpen;
+}
+
+}  // namespace
+
+bool ReadWaypointFile(CTrack& track, const std::filesystem::path& path, const CancelToken* cancel) {
+  WaypointRead outcome = WaypointRead::CannotOpen;
+  try {
+    outcome = ReadWaypoints(track, path, cancel);
+  } catch (...) {
+    // Out of memory, or worse: the file cannot be read.
+  }
+  // A cancelled read is no failure to tell the user of.
+  if (outcome != WaypointRead::Read && IsCancelled(cancel)) return false;
+  switch (outcome) {
+    case WaypointRead::Read:
+      return true;
+    case WaypointRead::CannotOpen:
+      ReportMessage(kCannotOpenMessage);
+      break;
+    case WaypointRead::UnknownType:
+      ReportMessage(kUnknownTypeMessage);
+      break;
+    case WaypointRead::FailureTold:
+      break;
+  }
+  return false;
 }
 
 bool WriteWaypointFile(const CTrack& track, const std::filesystem::path& path) {

@@ -4,8 +4,9 @@
 
 namespace tessaro {
 
-std::optional<TrackList> AssembleXmlContent(CTrack& receiving, XmlFileContent& content) {
-  if (!receiving.AssembleTracks(content.tracks, content.waypoints)) return std::nullopt;
+std::optional<TrackList> AssembleXmlContent(CTrack& receiving, XmlFileContent& content,
+                                            const CancelToken* cancel) {
+  if (!receiving.AssembleTracks(content.tracks, content.waypoints, cancel)) return std::nullopt;
   if (content.cutShort) {
     CTrack& last = content.tracks.size() > 1 ? *content.tracks.back() : receiving;
     last.loadWarnings.truncated = true;

@@ -18,7 +18,9 @@ struct XmlFileContent {
 // Hands the content to `receiving.AssembleTracks` and returns the tracks left after joining,
 // the first one emptied (see AssembleTracks). When the file was cut short, the file's last
 // track, where the cut fell (`receiving` when no further track is left), carries
-// loadWarnings.truncated. nullopt, `receiving` untouched, when there is no track.
-std::optional<TrackList> AssembleXmlContent(CTrack& receiving, XmlFileContent& content);
+// loadWarnings.truncated. nullopt, `receiving` untouched, when there is no track; nullopt
+// also once `cancel` is set (`receiving` then part-filled, to be dropped).
+std::optional<TrackList> AssembleXmlContent(CTrack& receiving, XmlFileContent& content,
+                                            const CancelToken* cancel = nullptr);
 
 }  // namespace tessaro

@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "base/CancelPoll.h"
 #include "model/Geodesy.h"
 #include "model/MissingAltitudes.h"
 #include "model/Statistics.h"
@@ -154,9 +155,9 @@ void CTrack::Clear() {
   markers.clear();
 }
 
-void CTrack::Prepare() {
+bool CTrack::Prepare(const CancelToken* cancel) {
   const int ellipsoid = ResolveEllipsoid(datum);
-  ProjectPoints(ellipsoid);
+  if (!ProjectPoints(ellipsoid, cancel)) return false;
   FillAltitudeGaps(points.altitude, ellipsoid);
   const size_t n = points.altitude.size();
   int zeroAltitudes = 0;
@@ -177,14 +178,15 @@ void CTrack::Prepare() {
   temperature = Summarise(points.temperature, kTemperatureRange);
   heartRate = Summarise(points.heartRate, kPulseRange);
   cadence = Summarise(points.cadence, kPulseRange);
+  return true;
 }
 
-void CTrack::PreparePlt() {
+bool CTrack::PreparePlt(const CancelToken* cancel) {
   const size_t n = points.altitudeFeet.size();
   points.altitude.resize(n);
   points.zone.assign(n, UtmZone{});
   const int ellipsoid = ResolveEllipsoid(datum);
-  ProjectPoints(ellipsoid);
+  if (!ProjectPoints(ellipsoid, cancel)) return false;
   // In this format 0 is a real altitude (sea level); only the marker says "none".
   for (double& feet : points.altitudeFeet) {
     if (feet == kPltNoAltitude) feet = kUnknownAltitude;
@@ -198,13 +200,16 @@ void CTrack::PreparePlt() {
   ComputeUtmBox();
   if (n > 0 && !anyAltitude) noAltitude = true;
   CheckTimes();
+  return true;
 }
 
-void CTrack::ProjectPoints(int ellipsoid) {
+bool CTrack::ProjectPoints(int ellipsoid, const CancelToken* cancel) {
   const size_t n = points.latitude.size();
   points.easting.resize(n);
   points.northing.resize(n);
+  CancelPoll poll(cancel);
   for (size_t i = 0; i < n; ++i) {
+    if (poll.Cancelled()) return false;
     if (!points.zone[i].IsComputed()) {
       const UtmPosition p = LatLonToUtm(ellipsoid, points.latitude[i], points.longitude[i]);
       points.easting[i] = p.easting;
@@ -219,6 +224,7 @@ void CTrack::ProjectPoints(int ellipsoid) {
     }
   }
   firstZone = n > 0 ? points.zone[0] : UtmZone{};
+  return true;
 }
 
 bool CTrack::FillAltitudeGaps(std::vector<double>& altitude, int ellipsoid) const {
@@ -295,6 +301,12 @@ void CTrack::AddMarkers(const MarkerList& list) {
     copy->copyCount = m->copyCount;
     markers.push_back(std::move(copy));
   }
+}
+
+void CTrack::TakeMarkers(MarkerList& list) {
+  markers.reserve(markers.size() + list.size());
+  for (auto& m : list) markers.push_back(std::move(m));
+  list.clear();
 }
 
 double CTrack::MarkerLimit() const {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/CancelToken.h"
 #include "base/DayNumber.h"
 #include "model/AnalysisSettings.h"
 #include "model/CFotos.h"
@@ -93,11 +94,12 @@ class CTrack {
   void Clear();
 
   // Projects, converts units, repairs times and summarises the sensors (after a load of
-  // any format but PLT, a join or an edit). Reports an unknown datum once.
-  void Prepare();
+  // any format but PLT, a join or an edit). Reports an unknown datum once. Once `cancel`
+  // is set, stops part-way and returns false: the track is then to be dropped.
+  bool Prepare(const CancelToken* cancel = nullptr);
   // The PLT reader's own preparation, over the latitude, longitude, altitude-in-feet and
-  // time arrays it filled.
-  void PreparePlt();
+  // time arrays it filled; cancelled as Prepare.
+  bool PreparePlt(const CancelToken* cancel = nullptr);
   void CopyFrom(const CTrack& source);
   // As CopyFrom, but the points are moved: `source` is left without points and markers.
   void TakeFrom(CTrack& source);
@@ -106,8 +108,9 @@ class CTrack {
   // The common end of the XML readers: prepares the tracks of `list`, joins those that
   // continue one another, moves the first into this track (TakeFrom: it stays in the list,
   // emptied, so that the further tracks keep their places from 1) and places `waypoints` on
-  // every track. False when the list is empty.
-  bool AssembleTracks(TrackList& list, MarkerList& waypoints);
+  // every track. False when the list is empty, or once `cancel` is set (this track and the
+  // list then part-way prepared, to be dropped).
+  bool AssembleTracks(TrackList& list, MarkerList& waypoints, const CancelToken* cancel = nullptr);
 
   // --- Editing ---
   // Appends the other track's points and markers (on this track's datum and units) and
@@ -119,6 +122,9 @@ class CTrack {
 
   // --- Markers ---
   void AddMarkers(const MarkerList& markers);
+  // Moves every marker of `list` (left empty) after this track's; when memory runs out,
+  // throws with neither changed.
+  void TakeMarkers(MarkerList& list);
   // Limit in metres, or -1 for none.
   void PlaceMarkers(double limit);
   // The limit the placement uses: the settings' distance while limiting, else none.
@@ -156,7 +162,8 @@ class CTrack {
   // altitudes gets them filled from the other by the next preparation.
   void MatchAppendedAltitudes(const CTrack& other, size_t mine);
   // Forward projection of points whose zone is "-", inverse for those that came with UTM.
-  void ProjectPoints(int ellipsoid);
+  // False when cancelled part-way.
+  bool ProjectPoints(int ellipsoid, const CancelToken* cancel);
   // Altitudes the file did not give take those around them along the track (see
   // FillMissingAltitudes); `altitude` is the altitude array in either unit. False when
   // the track has no altitude at all (every one then 0).

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/CancelPoll.h"
 #include "model/Geodesy.h"
 
 namespace tessaro {
@@ -113,8 +114,10 @@ std::vector<double> TimesReached(const std::vector<double>& time) {
 
 // One walk over the steps: distances, the cumulative distance, stops, ascent and descent,
 // altitude extremes. Distances are unscaled except the cumulative one. `time`: the
-// TimesReached of the track, empty for a track without times.
-void WalkSteps(CTrack& track, const std::vector<double>& time, TrackStatistics& s) {
+// TimesReached of the track, empty for a track without times. False when cancelled
+// part-way.
+bool WalkSteps(CTrack& track, const std::vector<double>& time, TrackStatistics& s,
+               CancelPoll cancel) {
   const TrackPoints& p = track.points;
   const AnalysisSettings& settings = track.settings;
   const size_t n = p.latitude.size();
@@ -128,6 +131,7 @@ void WalkSteps(CTrack& track, const std::vector<double>& time, TrackStatistics& 
   bool inStop = false;
   s.maxAlt = s.minAlt = p.altitude[0];
   for (size_t i = 1; i < n; ++i) {
+    if (cancel.Cancelled()) return false;
     const double d2 = PlanarStep(p, i, ellipsoid);
     const double dh = p.altitude[i] - p.altitude[i - 1];
     s.dist2d += d2;
@@ -150,6 +154,7 @@ void WalkSteps(CTrack& track, const std::vector<double>& time, TrackStatistics& 
     if (p.altitude[i] < s.minAlt) s.minAlt = p.altitude[i];
   }
   hysteresis.Finish(s);
+  return true;
 }
 
 // Steepest rise and fall over windows of at least `minSpan` along the cumulative
@@ -275,21 +280,23 @@ void FillTimeFigures(const CTrack& track, const std::vector<double>& time, Track
 
 }  // namespace
 
-void ComputeStatistics(CTrack& track) {
+bool ComputeStatistics(CTrack& track, const CancelToken* cancel) {
   TrackStatistics s;
   const size_t n = track.points.latitude.size();
   if (n < 2) {
     track.points.distance.assign(n, 0.0);
     track.stats = s;
-    return;
+    return true;
   }
   const std::vector<double> time =
       track.HasTime() ? TimesReached(track.points.time) : std::vector<double>{};
-  WalkSteps(track, time, s);
+  if (!WalkSteps(track, time, s, CancelPoll(cancel))) return false;
   if (track.settings.usUnits) s.dist3d *= kMilesPerKilometre;
   FillAltitudeFigures(track, s);
+  if (IsCancelled(cancel)) return false;
   FillTimeFigures(track, time, s);
   track.stats = s;
+  return true;
 }
 
 std::vector<double> PlanarDistanceAlong(const TrackPoints& points, int ellipsoid) {

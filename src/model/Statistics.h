@@ -19,7 +19,8 @@ namespace tessaro {
 // 0. A track of fewer than two points gets an empty record and zero distances.
 // Cost: O(n) for the gradient search whatever the point density; the speed search pays
 // O(log k) per point, k being the points in its window, so O(n log n) at worst.
-void ComputeStatistics(CTrack& track);
+// Once `cancel` is set, stops part-way and returns false: the track is then to be dropped.
+bool ComputeStatistics(CTrack& track, const CancelToken* cancel = nullptr);
 
 // Distance of every point from the first along the track on the UTM plane, metres (never
 // scaled), each step measured as the statistics measure their 2D steps. Needs the points

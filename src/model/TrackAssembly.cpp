@@ -8,7 +8,7 @@
 
 namespace tessaro {
 
-bool CTrack::AssembleTracks(TrackList& list, MarkerList& waypoints) {
+bool CTrack::AssembleTracks(TrackList& list, MarkerList& waypoints, const CancelToken* cancel) {
   if (list.empty()) return false;
   // Tracks that continue one another are joined as read and then prepared and measured
   // once: a file of many laps would otherwise project every point there and back and
@@ -23,15 +23,13 @@ bool CTrack::AssembleTracks(TrackList& list, MarkerList& waypoints) {
     }
   }
   for (auto& track : list) {
-    track->Prepare();
-    ComputeStatistics(*track);
+    if (!track->Prepare(cancel) || !ComputeStatistics(*track, cancel)) return false;
     // What reading mended belongs to the file, whichever of its tracks it fell in.
     loadWarnings.Add(track->loadWarnings);
   }
   TakeFrom(*list.front());
-  if (!(settings == list.front()->settings)) {
-    Prepare();
-    ComputeStatistics(*this);
+  if (!(settings == list.front()->settings) && !(Prepare(cancel) && ComputeStatistics(*this, cancel))) {
+    return false;
   }
   AddMarkers(waypoints);
   PlaceMarkers(MarkerLimit());

@@ -33,9 +33,15 @@ MessageHandler SetMessageHandler(MessageHandler handler) {
   return previous;
 }
 
+// The handler runs unlocked: it may show a modal dialog for as long as the user reads, and
+// may report again itself, while other threads report or install handlers meanwhile.
 void ReportMessage(std::string_view text) {
-  std::lock_guard lock(HandlerMutex());
-  if (Handler()) Handler()(text);
+  MessageHandler handler;
+  {
+    std::lock_guard lock(HandlerMutex());
+    handler = Handler();
+  }
+  if (handler) handler(text);
 }
 
 void ReportMessage(int stringId) { ReportMessage(LoadString(stringId)); }

@@ -1,7 +1,8 @@
 #pragma once
 // How the core tells the user something (a warning, a failure) without knowing about windows.
 // The application installs a handler that shows a message box; the default writes to stderr.
-// Thread-safe: readers running on worker threads may report too.
+// Thread-safe: readers running on worker threads may report too. The handler is called with
+// no lock held, possibly on several threads at once, and may itself report.
 
 #include <functional>
 #include <string>

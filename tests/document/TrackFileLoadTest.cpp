@@ -7,6 +7,7 @@
 
 #include "document/DocumentTestSupport.h"
 #include "document/TrackFileLoad.h"
+#include "support/NoThreads.h"
 
 namespace tessaro::testing {
 namespace {
@@ -57,6 +58,18 @@ TEST_F(AsyncOpenTest, ClosingTheDocumentCancelsItsLoad) {
   List().Close(document);
   EXPECT_FALSE(delivered);
   EXPECT_EQ(List().Count(), 0);
+}
+
+TEST_F(AsyncOpenTest, NoThreadToBeHadFailsTheOpenAndDeliversNothing) {
+  const auto path = dir.Write("ride.gpx", Gpx(GpxTrack("Uno", 41.4, 4)));
+  CTessaroDoc& document = List().New();
+  bool delivered = false;
+  {
+    NoThreads noThreads;
+    EXPECT_FALSE(document.BeginOpen(path, [&](LoadedFile) { delivered = true; }));
+  }
+  List().Close(document);
+  EXPECT_FALSE(delivered);
 }
 
 }  // namespace

@@ -107,7 +107,14 @@ TEST(TrackFileTypeTest, ExtensionDifferingOnlyInCaseIsKept) {
   EXPECT_TRUE(LoadTrack(t, dir / "RIDE.PLT"));
 }
 
+// Line feeds, then blanks up to a carriage return that is the last byte of `bytes`, then `after`.
+std::string CarriageReturnAt(size_t bytes, const std::string& after) {
+  const std::string lines = Plt("\n");
+  return lines + std::string(bytes - lines.size() - 1, ' ') + "\r" + after;
+}
+
 TEST(TrackLoaderTest, LineEndsAndEmptyFiles) {
+  constexpr size_t kBlock = size_t{1} << 16;  // the bytes the check reads at a time
   struct Case {
     const char* name;
     std::string content;
@@ -119,6 +126,8 @@ TEST(TrackLoaderTest, LineEndsAndEmptyFiles) {
       {"UTF-16 CR LF", Utf16Le(Plt()), true},
       {"UTF-16 CR only", Utf16Le(Plt("\r")), false},
       {"empty", "", false},
+      {"CR LF across a block end", CarriageReturnAt(kBlock, "\n"), true},
+      {"lone CR at a block end", CarriageReturnAt(kBlock, "x\n"), false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -324,6 +333,22 @@ TEST(TrackLoaderTest, JoinDistanceIsMeasuredAcrossDatums) {
 
 namespace tessaro {
 namespace {
+
+TEST(TrackLoaderTest, ACancelledLoadFailsEmptyAndSilent) {
+  CancelToken cancel;
+  cancel.Cancel();
+  for (const char* name : {"sample.plt", "sample.gpx", "sample.kml", "sample.tcx", "sample.trk"}) {
+    SCOPED_TRACE(name);
+    TempFolder dir;
+    const auto path = dir.Write(name, ReadFile(std::filesystem::path(TESSARO_TEST_DATA) / name));
+    testing::MessageCapture capture;
+    CTrack track{AnalysisSettings{}};
+    ASSERT_TRUE(LoadTrack(track, path));
+    EXPECT_FALSE(LoadTrack(track, path, nullptr, {.cancel = &cancel}));
+    EXPECT_EQ(track.Count(), 0);
+    EXPECT_TRUE(capture.Messages().empty());
+  }
+}
 
 // One altitude per point; nullopt where the file gives none, written the way the format
 // leaves it out.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/CancelToken.h"
 #include "formats/PltFile.h"
 #include "model/CTrack.h"
 #include "model/Geodesy.h"
@@ -83,6 +84,29 @@ TEST(WptFileTest, UnreadableOrUnknownFilesAreReported) {
     EXPECT_FALSE(ReadWaypointFile(t, c.path));
     EXPECT_EQ(capture.Messages(), std::vector<std::string>{c.message});
     EXPECT_TRUE(t.markers.empty());
+  }
+}
+
+TEST(WptFileTest, ACancelledReadAddsNothingAndSaysNothing) {
+  TempFolder dir;
+  const std::string waypoint = "   1, FUENTE, 41.400100, 2.110000\r\n";
+  const std::filesystem::path paths[] = {
+      dir.Write("w.wpt", kHeader + waypoint),
+      dir.Write("compe.wpt", "G  WGS 84\r\nW  FUENTE A 41.4001000000\u00BAN 2.1100000000\u00BAE\r\n"),
+      dir.Write("w.gpx", "<gpx><wpt lat=\"41.4001\" lon=\"2.11\"><name>FUENTE</name></wpt></gpx>\n")};
+  CancelToken cancel;
+  cancel.Cancel();
+  for (const auto& path : paths) {
+    SCOPED_TRACE(path);
+    testing::MessageCapture capture;
+    CTrack t{AnalysisSettings{}};
+    MakeTrack(t);
+    ASSERT_TRUE(ReadWaypointFile(t, path));
+    const size_t before = t.markers.size();
+    EXPECT_GT(before, 0u);
+    EXPECT_FALSE(ReadWaypointFile(t, path, &cancel));
+    EXPECT_EQ(t.markers.size(), before);
+    EXPECT_TRUE(capture.Messages().empty());
   }
 }
 

@@ -453,3 +453,21 @@ TEST(StatisticsTest, WindowSearchesMatchAPlainWalk) {
 
 }  // namespace
 }  // namespace tessaro
+
+namespace tessaro {
+namespace {
+
+TEST(StatisticsTest, ACancelledPreparationOrMeasurementSaysSo) {
+  const std::vector<Point> pts = {{500000, 4400000, 100, 0}, {500100, 4400000, 110, kTick}};
+  CancelToken cancel;
+  auto track = MakeTrack(pts);
+  EXPECT_TRUE(track->Prepare(&cancel));
+  EXPECT_TRUE(ComputeStatistics(*track, &cancel));
+  cancel.Cancel();
+  EXPECT_FALSE(track->Prepare(&cancel));
+  EXPECT_FALSE(track->PreparePlt(&cancel));
+  EXPECT_FALSE(ComputeStatistics(*track, &cancel));
+}
+
+}  // namespace
+}  // namespace tessaro

@@ -1,9 +1,12 @@
+#include <exception>
 #include <iostream>
 
 #include "app/CommandLine.h"
 #include "app/qt/ProfilePng.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   tessaro::CommandLineServices services;
   services.renderPng = tessaro::RenderProfilePng;
   const auto status = tessaro::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc),
@@ -11,4 +14,18 @@ int main(int argc, char** argv) {
   if (status) return *status;
   std::cerr << "tessaro: the interactive program is not built yet; see README.md\n";
   return 2;
+}
+
+}  // namespace
+
+// Whatever escapes the program's own failure handling ends it with a word, not an abort.
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "tessaro: " << e.what() << '\n';
+  } catch (...) {
+    std::cerr << "tessaro: unexpected failure\n";
+  }
+  return 1;
 }

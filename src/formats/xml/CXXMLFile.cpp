@@ -103,7 +103,7 @@ std::optional<CElement> CElement::FindDescendantByLocalName(std::string_view loc
 
 CXXMLFile::CXXMLFile(std::filesystem::path path) : path_(std::move(path)) {}
 
-XmlParseResult CXXMLFile::Parse() {
+XmlParseResult CXXMLFile::Parse(const CancelToken* cancel) {
   messages_.clear();
   tree_.Reset({});  // the old tree and text go before the new file comes in
   source_ = {};
@@ -113,7 +113,9 @@ XmlParseResult CXXMLFile::Parse() {
       return FailXmlParse(messages_, XmlSourceFailure(status));
     }
     tree_.Reset(source_.Text());
-    return XmlParser(tree_, messages_).Run(source_.Start());
+    XmlParser parser(tree_, messages_);
+    parser.StopWhen(cancel);
+    return parser.Run(source_.Start());
   } catch (const std::bad_alloc&) {
     tree_.Reset({});
     source_ = {};

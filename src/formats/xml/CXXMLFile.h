@@ -27,6 +27,8 @@
 
 namespace tessaro {
 
+class CancelToken;
+
 enum class XmlPartKind { Element, Text, Comment };
 
 struct XmlAttribute {
@@ -205,8 +207,9 @@ class CXXMLFile {
 
   // Reads and parses the file, replacing any previous tree and messages. False (with the
   // offset and message of the error) on an error; the parts built up to it stay. Files are
-  // UTF-8 inside the program whatever their encoding (see XmlSourceText).
-  XmlParseResult Parse();
+  // UTF-8 inside the program whatever their encoding (see XmlSourceText). Once `cancel` is
+  // set, parsing stops soon and fails with kXmlCancelled.
+  XmlParseResult Parse(const CancelToken* cancel = nullptr);
 
   // The warnings and errors of the last parse, in the order they arose.
   const std::vector<std::string>& Messages() const { return messages_; }

@@ -24,11 +24,13 @@ struct XmlParseResult {
   explicit operator bool() const { return succeeded; }
 };
 
-// Messages of a parse that fails before its first part.
+// Messages of a parse that fails before its first part, or stops without a fault in the file.
 inline constexpr std::string_view kXmlFileNotFound = "Error: File not found.";
 inline constexpr std::string_view kXmlFileTooLarge = "Error: File too large.";
 inline constexpr std::string_view kXmlReadError = "Error: Read error.";
 inline constexpr std::string_view kXmlOutOfMemory = "Error: Not enough memory.";
+// Not an error of the file: the reading was cancelled.
+inline constexpr std::string_view kXmlCancelled = "Error: Reading cancelled.";
 
 // Adds `message` to `messages` and returns the failure it stands for.
 inline XmlParseResult FailXmlParse(std::vector<std::string>& messages, std::string_view message) {

@@ -83,7 +83,14 @@ XmlParser::XmlParser(XmlTree& tree, std::vector<std::string>& messages,
 XmlParseResult XmlParser::Run(size_t start) {
   size_t position = start;
   bool going = true;
-  while (going && HasTextAt(position)) going = Step(position);
+  while (going && HasTextAt(position)) {
+    if (cancel_.Cancelled()) {
+      messages_.clear();
+      return FailXmlParse(messages_, kXmlCancelled);
+    }
+    stepStart_ = position;
+    going = Step(position);
+  }
   if (!cut_) CloseAll();
   return result_;
 }
@@ -159,7 +166,7 @@ bool XmlParser::Step(size_t& position) {
   const TextRun text = ScanTextRun(text_, position);
   const size_t tagStart = text.end;
   if (tagStart == std::string_view::npos) {
-    cut_ = window_ != nullptr && !window_->AtEnd();
+    MarkCut();
     // Inside an element the file's end cut it short: its text so far is kept, like the rest.
     bool leadingSpace = false;
     if (!cut_ && open_.size() > 1 &&
@@ -417,9 +424,19 @@ bool XmlParser::Fail(size_t offset, std::string_view text) {
   messages_.push_back(Located(kErrorPrefix, offset, text));
   result_.succeeded = false;
   result_.offset = (window_ != nullptr ? window_->Dropped() : 0) + offset;
-  cut_ = window_ != nullptr && !window_->AtEnd();
+  // These are what they are however much of the file follows.
+  if (text != kClosingWithoutTag && text != kClosingDiffers && text != kTooManyParts &&
+      text != kReadError && text != kPartTooLarge) {
+    MarkCut();
+  }
   result_.message = messages_.back();
   return false;
+}
+
+// The window's end may have cut the current step's part short: it is to be read again.
+void XmlParser::MarkCut() {
+  cut_ = window_ != nullptr && !window_->AtEnd();
+  if (cut_) cutReach_ = text_.size() - stepStart_;
 }
 
 std::string XmlParser::Located(std::string_view prefix, size_t offset, std::string_view text) {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/CancelPoll.h"
 #include "formats/xml/XmlParseResult.h"
 #include "formats/xml/XmlPathNote.h"
 #include "formats/xml/XmlTree.h"
@@ -47,12 +48,19 @@ class XmlParser {
   XmlParser(XmlTree& tree, std::vector<std::string>& messages, const XmlStreamHandler& claims,
             XmlStreamEvents& events, XmlTextWindow* window, const XmlStreamWindow* sizes);
 
+  // Makes Run stop soon after `cancel` is set, failing with kXmlCancelled and closing
+  // nothing.
+  void StopWhen(const CancelToken* cancel) { cancel_ = CancelPoll(cancel); }
+
   // Parses from offset `start` to the end. On an error the tree keeps the parts built so far.
   XmlParseResult Run(size_t start);
-  // True when a streamed run stopped before the window reached the file's end: at a part
-  // that may be cut short there, or at an error. Nothing was closed then, and the run has to
-  // be made again with the whole text.
+  // True when a streamed run stopped at a part that the window's end may have cut short
+  // (one longer than the margin, or one whose end the rest of the file may still bring).
+  // Nothing was closed then, and the run has to be made again with a margin above CutReach;
+  // or, when the window found the file not to be UTF-8, over the whole text converted.
   bool Cut() const { return cut_; }
+  // After a cut: the bytes from the start of the part cut short to the window's end.
+  size_t CutReach() const { return cutReach_; }
 
  private:
   enum class Construct { TagAtEnd, Comment, Section, Doctype, Instruction, EndTag, StartTag };
@@ -97,6 +105,7 @@ class XmlParser {
 
   [[gnu::cold]] void Warn(size_t offset, std::string_view text);
   [[gnu::cold]] bool Fail(size_t offset, std::string_view text);
+  [[gnu::cold]] void MarkCut();
   std::string Located(std::string_view prefix, size_t offset, std::string_view text);
   size_t LineAt(size_t offset);
 
@@ -113,8 +122,11 @@ class XmlParser {
   std::vector<XmlPathNote> outerNotes_;      // the handler's notes on them
   size_t claim_ = kNoClaim;             // index in open_ of the element being built to hand over
   size_t claimStart_ = 0;               // its "<"
+  CancelPoll cancel_{nullptr};
   XmlParseResult result_;
+  size_t stepStart_ = 0;  // where the current step began in the text
   bool cut_ = false;
+  size_t cutReach_ = 0;
   size_t windowLine_ = 1;     // the line the text starts on
   size_t countedOffset_ = 0;  // line numbers are counted forward from here
   size_t countedLine_ = 1;

@@ -1,5 +1,6 @@
 #include "formats/xml/XmlStream.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -10,6 +11,8 @@
 #include <optional>
 #include <thread>
 
+#include "base/CancelToken.h"
+#include "base/ThreadStarter.h"
 #include "formats/xml/XmlParser.h"
 #include "formats/xml/XmlSourceText.h"
 #include "formats/xml/XmlTextWindow.h"
@@ -196,60 +199,123 @@ class BatchedEvents final : public XmlStreamEvents {
   std::unique_ptr<EventBatch> batch_;
 };
 
-// Through the window, the parser on a thread of its own; nullopt when the text must be read
-// whole instead.
-std::optional<XmlParseResult> StreamThroughWindow(const std::filesystem::path& path,
-                                                  XmlStreamHandler& handler,
-                                                  std::vector<std::string>& messages,
-                                                  const XmlStreamWindow& sizes) {
+// How one pass through the window ended.
+struct WindowPass {
+  XmlParseResult result;
+  // A part was cut short by the window's end: the pass is to be made again with a margin
+  // above `cutReach` bytes.
+  bool cut = false;
+  size_t cutReach = 0;
+};
+
+// Runs the parser of one pass over the window, on whichever thread calls Run.
+class WindowParse {
+ public:
+  WindowParse(XmlTextWindow& window, const XmlStreamHandler& claims, std::vector<std::string>& messages,
+              const XmlStreamWindow& sizes, const CancelToken* cancel, size_t start)
+      : window_(window), claims_(claims), messages_(messages), sizes_(sizes), cancel_(cancel), start_(start) {}
+
+  WindowPass Run(XmlStreamEvents& events) {
+    XmlTree tree;
+    tree.Reset(window_.Text());
+    XmlParser parser(tree, messages_, claims_, events, &window_, &sizes_);
+    parser.StopWhen(cancel_);
+    WindowPass pass{parser.Run(start_)};
+    pass.cut = parser.Cut();
+    pass.cutReach = parser.CutReach();
+    return pass;
+  }
+
+ private:
+  XmlTextWindow& window_;
+  const XmlStreamHandler& claims_;
+  std::vector<std::string>& messages_;
+  const XmlStreamWindow& sizes_;
+  const CancelToken* cancel_;
+  size_t start_;
+};
+
+// Starts `parse` filling batches on a thread of its own; no thread (not joinable) when none
+// can be had.
+std::thread StartParsing(WindowParse& parse, BatchQueue& queue, WindowPass& pass) {
+  try {
+    return StartThread([&] {
+      try {
+        BatchedEvents events(queue);
+        pass = parse.Run(events);
+        events.Flush();
+        queue.Finish();
+      } catch (const HandlerStopped&) {
+        queue.Finish();
+      } catch (...) {
+        queue.Finish(std::current_exception());
+      }
+    });
+  } catch (...) {
+    return {};
+  }
+}
+
+// Tells the handler what the parsing thread found, up to its end or a cancel; the parsing
+// thread has stopped on return, also when the handler throws.
+void ReplayBatches(BatchQueue& queue, std::thread& parsing, XmlStreamHandler& handler,
+                   const CancelToken* cancel) {
+  struct StopParsing {
+    BatchQueue& queue;
+    std::thread& parsing;
+    ~StopParsing() {
+      queue.Stop();
+      parsing.join();
+    }
+  } stop{queue, parsing};
+  while (auto batch = queue.TakeFull()) {
+    if (IsCancelled(cancel)) break;
+    batch->Replay(handler);
+    queue.PutEmpty(std::move(batch));
+  }
+}
+
+// The parser on a thread of its own, the handler told on this one; on this thread alone when
+// no other can be had.
+WindowPass ParseBesideHandler(WindowParse& parse, XmlStreamHandler& handler, const CancelToken* cancel) {
+  WindowPass pass;
+  BatchQueue queue;
+  std::thread parsing = StartParsing(parse, queue, pass);
+  if (!parsing.joinable()) {
+    DirectEvents events(handler);
+    return parse.Run(events);
+  }
+  ReplayBatches(queue, parsing, handler, cancel);
+  if (queue.Error()) std::rethrow_exception(queue.Error());
+  return pass;
+}
+
+// One pass through the window with the margin of `sizes`; nullopt when the text must be
+// read whole instead.
+std::optional<WindowPass> StreamThroughWindow(const std::filesystem::path& path,
+                                              XmlStreamHandler& handler,
+                                              std::vector<std::string>& messages,
+                                              const XmlStreamWindow& sizes, const CancelToken* cancel) {
   XmlTextWindow window(path);
-  if (!window.IsOpen()) return FailXmlParse(messages, kXmlFileNotFound);
+  if (!window.IsOpen()) return WindowPass{FailXmlParse(messages, kXmlFileNotFound)};
   if (!window.Advance(0, sizes.margin, sizes.block)) {
-    return FailXmlParse(messages, XmlSourceFailure(XmlSourceStatus::ReadError));
+    return WindowPass{FailXmlParse(messages, XmlSourceFailure(XmlSourceStatus::ReadError))};
   }
   const std::string_view head = window.Text().substr(0, XmlSourceText::kDeclarationReach);
   if (XmlSourceText::NeedsConversion(head)) return std::nullopt;
   if (XmlSourceText::IsUndeclared(head)) window.CheckUtf8();
   if (window.NotUtf8()) return std::nullopt;
   handler.Begin();
-  XmlParseResult result;
-  bool cut = false;
-  BatchQueue queue;
-  std::thread parsing([&] {
-    try {
-      XmlTree tree;
-      tree.Reset(window.Text());
-      BatchedEvents events(queue);
-      XmlParser parser(tree, messages, handler, events, &window, &sizes);
-      result = parser.Run(XmlSourceText::StartOf(head));
-      cut = parser.Cut();
-      events.Flush();
-      queue.Finish();
-    } catch (const HandlerStopped&) {
-      queue.Finish();
-    } catch (...) {
-      queue.Finish(std::current_exception());
-    }
-  });
-  try {
-    while (auto batch = queue.TakeFull()) {
-      batch->Replay(handler);
-      queue.PutEmpty(std::move(batch));
-    }
-  } catch (...) {
-    queue.Stop();
-    parsing.join();
-    throw;
-  }
-  parsing.join();
-  if (queue.Error()) std::rethrow_exception(queue.Error());
-  if (!cut) return result;
+  WindowParse parse(window, handler, messages, sizes, cancel, XmlSourceText::StartOf(head));
+  const WindowPass pass = ParseBesideHandler(parse, handler, cancel);
+  if (!window.NotUtf8()) return pass;
+  // The file is Windows-1252 after all: it is to be read again whole, converted.
   messages.clear();
   return std::nullopt;
 }
 
 XmlParseResult StreamWholeText(const std::filesystem::path& path, XmlStreamHandler& handler,
-                               std::vector<std::string>& messages) {
+                               std::vector<std::string>& messages, const CancelToken* cancel) {
   XmlSourceText source;
   const XmlSourceStatus status = source.Load(path);
   if (status != XmlSourceStatus::Loaded) {
@@ -259,21 +325,45 @@ XmlParseResult StreamWholeText(const std::filesystem::path& path, XmlStreamHandl
   XmlTree tree;
   tree.Reset(source.Text());
   DirectEvents events(handler);
-  return XmlParser(tree, messages, handler, events, nullptr, nullptr).Run(source.Start());
+  XmlParser parser(tree, messages, handler, events, nullptr, nullptr);
+  parser.StopWhen(cancel);
+  return parser.Run(source.Start());
+}
+
+// Passes through ever wider windows until one holds every part whole: the window grows to
+// a few times the longest part (a 20 MB text in a 340 MB file of a million points costs
+// about 35 MB more), not to the file.
+XmlParseResult StreamPasses(const std::filesystem::path& path, XmlStreamHandler& handler,
+                            std::vector<std::string>& messages, XmlStreamWindow sizes,
+                            const CancelToken* cancel) {
+  while (true) {
+    const std::optional<WindowPass> pass = StreamThroughWindow(path, handler, messages, sizes, cancel);
+    // StreamXmlFile says that the reading was cancelled, whatever the pass came to.
+    if (IsCancelled(cancel)) return {};
+    if (!pass) return StreamWholeText(path, handler, messages, cancel);
+    if (!pass->cut) return pass->result;
+    messages.clear();
+    sizes.margin = std::max(2 * sizes.margin, 2 * pass->cutReach);
+  }
 }
 
 }  // namespace
 
 XmlParseResult StreamXmlFile(const std::filesystem::path& path, XmlStreamHandler& handler,
-                             std::vector<std::string>& messages, XmlStreamWindow window) {
+                             std::vector<std::string>& messages, XmlStreamWindow window,
+                             const CancelToken* cancel) {
   messages.clear();
   try {
-    if (auto streamed = StreamThroughWindow(path, handler, messages, window)) return *streamed;
-    return StreamWholeText(path, handler, messages);
+    XmlParseResult result = StreamPasses(path, handler, messages, window, cancel);
+    if (!IsCancelled(cancel)) return result;
   } catch (const std::bad_alloc&) {
-    messages.clear();
-    return FailXmlParse(messages, kXmlOutOfMemory);
+    if (!IsCancelled(cancel)) {
+      messages.clear();
+      return FailXmlParse(messages, kXmlOutOfMemory);
+    }
   }
+  messages.clear();
+  return FailXmlParse(messages, kXmlCancelled);
 }
 
 }  // namespace tessaro

@@ -21,6 +21,8 @@
 
 namespace tessaro {
 
+class CancelToken;
+
 class XmlStreamHandler {
  public:
   // Whether the element `name` is claimed: built with everything in it and handed to
@@ -35,9 +37,10 @@ class XmlStreamHandler {
   // The note of an unclaimed element `name` whose parent's note is `parentNote`; asked like
   // Claims, and like it depending on its arguments alone.
   virtual XmlPathNote Note(XmlPathNote /*parentNote*/, std::string_view /*name*/) const { return 0; }
-  // A pass over the file begins. A file is passed over twice when a part of it (a text, a
-  // tag, a comment) is too long for the window, or an error comes before the window's end:
-  // everything said before is to be forgotten.
+  // A pass over the file begins. A file is passed over again, through a wider window, when
+  // a part of it (a text, a tag, a comment) is too long for the window, or may run on past
+  // the window's end, and whole when it turns out not to be UTF-8: everything said before
+  // is to be forgotten.
   virtual void Begin() = 0;
   // An element that is not claimed opens; `depth` is 1 for the document's top element.
   virtual void StartElement(std::string_view name, size_t depth) = 0;
@@ -54,10 +57,11 @@ class XmlStreamHandler {
 };
 
 // How the file is read: the window keeps at least `margin` bytes ahead of the parser and reads
-// in blocks of `block` bytes. A part longer than the margin, or an error before the window has
-// reached the file's end, makes a second pass that reads the whole file at once (and a file
-// in an encoding that needs converting is read that way from the start, as is one that
-// names no encoding once a byte shows that it is not UTF-8).
+// in blocks of `block` bytes. A part longer than the margin makes another pass with a margin
+// of twice what that part was seen to take, so the window holds a few times the longest part
+// at most (a part whose end never comes, such as a comment left open, runs to the file's
+// end). A file in an encoding that needs converting is read whole from the start, as is one
+// that names no encoding once a byte shows that it is not UTF-8.
 struct XmlStreamWindow {
   size_t margin = size_t{1} << 20;
   size_t block = size_t{4} << 20;
@@ -66,7 +70,12 @@ struct XmlStreamWindow {
 // Streams the file at `path` to `handler`, collecting the warnings and errors in `messages`
 // (replaced). The result is CXXMLFile::Parse's for the same file; elements still open at the
 // end are closed (and claimed ones handed over) as CXXMLFile closes them, also after an error.
+// Once `cancel` is set, the reading stops within a batch of parts and fails with
+// kXmlCancelled alone in `messages`. When no second thread can start, the file is parsed on
+// the caller's. An exception thrown by the handler leaves this function (after the parsing
+// thread has stopped); running out of memory fails with kXmlOutOfMemory.
 XmlParseResult StreamXmlFile(const std::filesystem::path& path, XmlStreamHandler& handler,
-                             std::vector<std::string>& messages, XmlStreamWindow window = {});
+                             std::vector<std::string>& messages, XmlStreamWindow window = {},
+                             const CancelToken* cancel = nullptr);
 
 }  // namespace tessaro

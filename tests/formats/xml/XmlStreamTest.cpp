@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <future>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "base/CancelToken.h"
+#include "support/NoThreads.h"
 #include "support/TempFolder.h"
 #include "formats/xml/XmlTestCases.h"
 
@@ -88,6 +92,22 @@ const std::pair<const char*, ClaimRule> kClaimRules[] = {
     {"its children claimed", [](size_t depth) { return depth == 2; }},
 };
 
+void ExpectStreamSeesTheTree(const std::filesystem::path& path, const CXXMLFile& whole,
+                             const XmlParseResult& wholeResult, const ClaimRule& claims,
+                             const XmlStreamWindow& window) {
+  std::vector<std::string> expected;
+  ExpectedEvents(whole.Root(), 1, claims, expected);
+  RecordingHandler handler(claims);
+  std::vector<std::string> messages;
+  const XmlParseResult result = StreamXmlFile(path, handler, messages, window);
+  EXPECT_EQ(handler.events, expected);
+  EXPECT_EQ(messages, whole.Messages());
+  EXPECT_EQ(result.succeeded, wholeResult.succeeded);
+  EXPECT_EQ(result.offset, wholeResult.offset);
+  EXPECT_EQ(result.message, wholeResult.message);
+  EXPECT_EQ(result.truncated, wholeResult.truncated);
+}
+
 TEST(XmlStreamTest, HandlerSeesWhatTheWholeTreeHolds) {
   testing::TempFolder folder;
   const std::vector<std::string> inputs = DifferentialInputs();
@@ -96,41 +116,139 @@ TEST(XmlStreamTest, HandlerSeesWhatTheWholeTreeHolds) {
     CXXMLFile whole(path);
     const XmlParseResult wholeResult = whole.Parse();
     for (const auto& [rule, claims] : kClaimRules) {
-      std::vector<std::string> expected;
-      ExpectedEvents(whole.Root(), 1, claims, expected);
       for (const XmlStreamWindow& window : kWindows) {
         SCOPED_TRACE("input " + std::to_string(i) + ", " + rule + ", margin " + std::to_string(window.margin));
-        RecordingHandler handler(claims);
-        std::vector<std::string> messages;
-        const XmlParseResult result = StreamXmlFile(path, handler, messages, window);
-        EXPECT_EQ(handler.events, expected);
-        EXPECT_EQ(messages, whole.Messages());
-        EXPECT_EQ(result.succeeded, wholeResult.succeeded);
-        EXPECT_EQ(result.offset, wholeResult.offset);
-        EXPECT_EQ(result.message, wholeResult.message);
-        EXPECT_EQ(result.truncated, wholeResult.truncated);
+        ExpectStreamSeesTheTree(path, whole, wholeResult, claims, window);
       }
     }
   }
 }
 
-TEST(XmlStreamTest, ShortPartsStreamInOnePassAndALongOneReadsTheWholeFile) {
+TEST(XmlStreamTest, ParsesOnTheCallersThreadWhenNoThreadStarts) {
   testing::TempFolder folder;
-  std::string points = "<gpx>\r\n";
+  testing::NoThreads noThreads;
+  for (const testing::ParseCase& c : testing::kParseCases) {
+    const auto path = folder.Write("input.xml", std::string(c.input));
+    CXXMLFile whole(path);
+    const XmlParseResult wholeResult = whole.Parse();
+    for (const XmlStreamWindow& window : {XmlStreamWindow{7, 5}, XmlStreamWindow{}}) {
+      SCOPED_TRACE(std::string(c.what) + ", margin " + std::to_string(window.margin));
+      ExpectStreamSeesTheTree(path, whole, wholeResult, kClaimRules[2].second, window);
+    }
+  }
+}
+
+// Enough points for several batches to go from the parsing thread to the handler's.
+constexpr int kManyPoints = 60000;
+
+std::filesystem::path WriteManyPoints(const testing::TempFolder& folder) {
+  std::string text = "<gpx>\n";
+  for (int i = 0; i < kManyPoints; ++i) text += "<trkpt lat=\"41.5\" lon=\"2.1\"><ele>5</ele></trkpt>\n";
+  return folder.Write("many.gpx", text + "</gpx>\n");
+}
+
+// Takes the points, calling `onPoint` with the number of each (from 1) first.
+class PointHandler final : public XmlStreamHandler {
+ public:
+  explicit PointHandler(std::function<void(int)> onPoint) : onPoint_(std::move(onPoint)) {}
+
+  bool Claims(std::span<const std::string_view> ancestors, XmlPathNote, std::string_view) const override {
+    return ancestors.size() == 1;
+  }
+  void Begin() override { taken = 0; }
+  void StartElement(std::string_view, size_t) override {}
+  void EndElement(size_t) override {}
+  void TakeElement(const CElement&) override { onPoint_(++taken); }
+
+  int taken = 0;
+
+ private:
+  std::function<void(int)> onPoint_;
+};
+
+struct PointFailure : std::runtime_error {
+  PointFailure() : std::runtime_error("point refused") {}
+};
+
+// Runs `body` with a second thread to be had, then without.
+void WithAndWithoutThreads(const std::function<void()>& body) {
+  {
+    SCOPED_TRACE("with threads");
+    body();
+  }
+  testing::NoThreads noThreads;
+  SCOPED_TRACE("on one thread");
+  body();
+}
+
+TEST(XmlStreamTest, AThrowingHandlerStopsTheReadingAndGetsItsExceptionBack) {
+  testing::TempFolder folder;
+  const auto path = WriteManyPoints(folder);
+  WithAndWithoutThreads([&] {
+    for (const int throwing : {1, kManyPoints}) {
+      SCOPED_TRACE(throwing);
+      PointHandler handler([throwing](int point) {
+        if (point == throwing) throw PointFailure();
+      });
+      std::vector<std::string> messages;
+      EXPECT_THROW(StreamXmlFile(path, handler, messages), PointFailure);
+      EXPECT_EQ(handler.taken, throwing);
+    }
+  });
+}
+
+// The handler holds the first point until another thread has cancelled: the reading then
+// stops within the batch in hand, however much of the file is left.
+TEST(XmlStreamTest, ACancelFromAnotherThreadStopsTheReading) {
+  testing::TempFolder folder;
+  const auto path = WriteManyPoints(folder);
+  WithAndWithoutThreads([&] {
+    CancelToken cancel;
+    std::promise<void> firstPoint;
+    std::future<void> cancelling = std::async(std::launch::async, [&] {
+      firstPoint.get_future().wait();
+      cancel.Cancel();
+    });
+    PointHandler handler([&](int point) {
+      if (point != 1) return;
+      firstPoint.set_value();
+      cancelling.wait();
+    });
+    std::vector<std::string> messages;
+    const XmlParseResult result = StreamXmlFile(path, handler, messages, {}, &cancel);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.message, kXmlCancelled);
+    EXPECT_EQ(messages, std::vector<std::string>{std::string(kXmlCancelled)});
+    EXPECT_LT(handler.taken, kManyPoints / 2);
+  });
+}
+
+// Passes over a file streamed through a window of 256 bytes: one unless a part is longer,
+// then a few, each through a window twice as wide, never one through the whole file.
+TEST(XmlStreamTest, ShortPartsAndErrorsStreamInOnePassALongPartInWiderWindows) {
+  testing::TempFolder folder;
+  std::string points;
   for (int i = 0; i < 2000; ++i) points += "<trkpt lat=\"41." + std::to_string(i) + "\"><ele>5</ele></trkpt>\r\n";
-  const std::string longText = "<gpx><desc>" + std::string(5000, 'x') + "</desc></gpx>";
   const struct {
     std::string input;
-    int passes;
-  } cases[] = {{points + "</gpx>", 1}, {longText, 2}};
+    bool succeeds;
+    int minPasses, maxPasses;
+    size_t events;
+  } cases[] = {
+      {"<gpx>\r\n" + points + "</gpx>", true, 1, 1, 2002},
+      {"<gpx><desc>" + std::string(5000, 'x') + "</desc>" + points + "</gpx>", true, 2, 6, 2003},
+      {"<gpx><trk></gpx>" + points, false, 1, 1, 3},
+  };
   const XmlStreamWindow window{256, 1024};
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.input.substr(0, 20));
     const auto path = folder.Write("input.xml", c.input);
     RecordingHandler handler([](size_t depth) { return depth == 2; });
     std::vector<std::string> messages;
-    EXPECT_TRUE(StreamXmlFile(path, handler, messages, window));
-    EXPECT_EQ(handler.passes, c.passes);
-    EXPECT_EQ(handler.events.size(), c.passes == 1 ? 2002u : 3u);
+    EXPECT_EQ(StreamXmlFile(path, handler, messages, window).succeeded, c.succeeds);
+    EXPECT_GE(handler.passes, c.minPasses);
+    EXPECT_LE(handler.passes, c.maxPasses);
+    EXPECT_EQ(handler.events.size(), c.events);
   }
 }
 
