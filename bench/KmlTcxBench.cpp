@@ -19,7 +19,8 @@
 namespace {
 
 using Reader = std::optional<tessaro::TrackList> (*)(tessaro::CTrack&,
-                                                     const std::filesystem::path&);
+                                                     const std::filesystem::path&,
+                                                     const tessaro::CancelToken*);
 using Writer = bool (*)(const tessaro::CTrack&, const std::filesystem::path&, int,
                         std::span<const tessaro::CTrack* const>);
 
@@ -41,7 +42,7 @@ void Read(benchmark::State& state, const std::filesystem::path& path, Reader rea
   int points = 0;
   for (auto _ : state) {
     tessaro::CTrack track{tessaro::AnalysisSettings{}};
-    if (!read(track, path)) state.SkipWithError("read failed");
+    if (!read(track, path, nullptr)) state.SkipWithError("read failed");
     points = track.Count();
   }
   state.counters["points"] = points;
@@ -53,7 +54,7 @@ void Read(benchmark::State& state, const std::filesystem::path& path, Reader rea
 void Write(benchmark::State& state, const std::filesystem::path& path, Reader read, Writer write,
            const char* extension) {
   tessaro::CTrack track{tessaro::AnalysisSettings{}};
-  if (!std::filesystem::exists(path) || !read(track, path)) {
+  if (!std::filesystem::exists(path) || !read(track, path, nullptr)) {
     state.SkipWithError(("no input " + path.string() + "; see the top of this file").c_str());
     return;
   }
