@@ -18,14 +18,14 @@ CChildFrame::CChildFrame(CTessaroDoc& document, DocumentUi& ui, SettingsStore& s
 }
 
 CChildFrame::~CChildFrame() {
-  // The view and its printer read the document: they go before it does.
+  // From here on the window shows no document; the view and its printer read the document,
+  // so they go before it does.
+  const std::unique_ptr<DocumentViewModel> model = std::move(model_);
   printer_.reset();
   QWidget* view = widget();
   setWidget(nullptr);
   delete view;
-  CTessaroDoc& document = model_->Document();
-  model_.reset();
-  closed_(document);
+  closed_(model->Document());
 }
 
 void CChildFrame::ShowLoading(bool loading) {

@@ -28,6 +28,8 @@ class CChildFrame : public QMdiSubWindow {
   CChildFrame(CTessaroDoc& document, DocumentUi& ui, SettingsStore& store, Closed closed);
   ~CChildFrame() override;
 
+  // False from the moment the window starts going: it shows no document any more.
+  bool IsOpen() const { return model_ != nullptr; }
   CTessaroDoc& Document() const { return model_->Document(); }
   DocumentViewModel& Model() const { return *model_; }
   CTessaroView& View() const { return *view_; }

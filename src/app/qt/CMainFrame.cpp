@@ -119,14 +119,15 @@ CMainFrame::~CMainFrame() {
 std::vector<CChildFrame*> CMainFrame::ChildFrames() const {
   std::vector<CChildFrame*> frames;
   for (QMdiSubWindow* window : workspace_->subWindowList()) {
-    if (auto* frame = qobject_cast<CChildFrame*>(window)) frames.push_back(frame);
+    auto* frame = qobject_cast<CChildFrame*>(window);
+    if (frame != nullptr && frame->IsOpen()) frames.push_back(frame);
   }
   return frames;
 }
 
 CChildFrame* CMainFrame::ActiveChild() const {
   auto* active = qobject_cast<CChildFrame*>(workspace_->activeSubWindow());
-  if (active != nullptr) return active;
+  if (active != nullptr && active->IsOpen()) return active;
   // Without focus (another program in front) the workspace names no active window.
   const std::vector<CChildFrame*> frames = ChildFrames();
   return frames.empty() ? nullptr : frames.back();
