@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -15,6 +16,7 @@
 #include "document/CTessaroDoc.h"
 #include "settings/SettingsStore.h"
 #include "support/TempFolder.h"
+#include "view/qt/ProfileWidget.h"
 
 namespace tessaro {
 namespace {
@@ -215,6 +217,29 @@ TEST_F(CMainFrameTest, ViewItemsTickTheActiveWindowsChoices) {
   Opened(text);
   EXPECT_TRUE(text->actions().at(1)->isChecked());
   EXPECT_EQ(store_.Get(keys::VeureTexte), 1);  // stored at once
+}
+
+TEST_F(CMainFrameTest, GeneratePngWritesTheWindowsProfileAtTheFixedSizeOrTheViewsSize) {
+  for (const bool fixedSize : {true, false}) {
+    SCOPED_TRACE(fixedSize);
+    store_.Set(keys::TamanyFixe, fixedSize);
+    store_.Set(keys::Ample, 321);
+    store_.Set(keys::Alt, 123);
+    const auto track = folder_ / "track.gpx";
+    std::filesystem::copy_file(kData / "sample.gpx", track,
+                               std::filesystem::copy_options::overwrite_existing);
+    Open({track});
+    CChildFrame* window = frame_.ChildFrames().back();
+    frame_.Workspace().setActiveSubWindow(window);
+    window->Document().Execute(CommandId::kGeneratePng);
+
+    const QImage png(QString::fromStdString((folder_ / "track.gpx.png").string()));
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(png.size(), fixedSize ? QSize(321, 123) : window->View().size());
+    EXPECT_EQ(window->View().size(), png.size());  // a fixed size resizes the window to it
+    window->close();
+    QApplication::processEvents();
+  }
 }
 
 TEST_F(CMainFrameTest, LaterFeaturesStandDisabledInTheMenus) {
