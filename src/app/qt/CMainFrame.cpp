@@ -1,7 +1,6 @@
 #include "app/qt/CMainFrame.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -78,8 +77,6 @@ struct CMainFrame::Actions {
   QAction* curveFilled = nullptr;
   QAction* overlaySpeed = nullptr;
   QAction* overlaySlope = nullptr;
-  std::vector<QAction*> programTools;
-  std::vector<QAction*> help;
 };
 
 CMainFrame::CMainFrame(SettingsStore& store, ShowNotice notice)
@@ -112,6 +109,7 @@ CMainFrame::~CMainFrame() {
   // The windows close their documents, which live in this frame's list.
   closing_ = true;
   for (QMdiSubWindow* window : workspace_->subWindowList()) delete window;
+  ShowBusy();
 }
 
 // --- Document windows ---
@@ -235,9 +233,11 @@ void CMainFrame::ShowBusy() {
   const bool busy = !loading_.empty();
   busyBar_->setVisible(busy);
   busyText_->setText(busy ? tr("Abriendo...") : tr("Listo"));
-  if (busy && QApplication::overrideCursor() == nullptr) {
+  if (busy == busyCursor_) return;
+  busyCursor_ = busy;
+  if (busy) {
     QApplication::setOverrideCursor(Qt::BusyCursor);
-  } else if (!busy && QApplication::overrideCursor() != nullptr) {
+  } else {
     QApplication::restoreOverrideCursor();
   }
 }

@@ -106,13 +106,13 @@ class CMainFrame : public QMainWindow {
   CMdiClient* workspace_;
   std::set<const CTessaroDoc*> loading_;
   bool closing_ = false;
+  bool busyCursor_ = false;
 
   std::vector<std::pair<QAction*, StateOf>> states_;
   std::vector<QMenu*> documentMenus_, noDocumentMenus_;
   QMenu* overlayMenu_ = nullptr;
   QMenu* joinMenu_ = nullptr;
   std::vector<QAction*> recentActions_;
-  QAction* recentSeparator_ = nullptr;
   QLabel* busyText_ = nullptr;
   QProgressBar* busyBar_ = nullptr;
 

@@ -122,6 +122,21 @@ TEST_F(CMainFrameTest, AFileOfTheCommandLineOpensInAWindowNamedAfterFileAndTrack
   EXPECT_TRUE(said_.isEmpty()) << said_.join('\n').toStdString();
 }
 
+TEST_F(CMainFrameTest, EachFurtherTrackOfAFileOpensInAWindowOfItsOwn) {
+  const auto twoTracks = folder_.Write(
+      "two.gpx",
+      "<?xml version=\"1.0\"?><gpx version=\"1.1\" xmlns=\"http://www.topografix.com/GPX/1/1\">"
+      "<trk><name>Ida</name><trkseg>"
+      "<trkpt lat=\"41.40\" lon=\"2.10\"><ele>100</ele><time>2020-05-01T10:00:00Z</time></trkpt>"
+      "<trkpt lat=\"41.41\" lon=\"2.10\"><ele>110</ele><time>2020-05-01T10:05:00Z</time></trkpt>"
+      "</trkseg></trk><trk><name>Vuelta</name><trkseg>"
+      "<trkpt lat=\"42.40\" lon=\"3.10\"><ele>200</ele><time>2020-05-02T10:00:00Z</time></trkpt>"
+      "<trkpt lat=\"42.41\" lon=\"3.10\"><ele>210</ele><time>2020-05-02T10:05:00Z</time></trkpt>"
+      "</trkseg></trk></gpx>");
+  Open({twoTracks});
+  EXPECT_EQ(WindowTitles(), (QStringList{"two.gpx - Ida", "Vuelta (1)"}));
+}
+
 TEST_F(CMainFrameTest, AFileThatDoesNotLoadSaysSoAndLeavesNoWindow) {
   Open({folder_.Write("broken.gpx", "not a track")});
   EXPECT_EQ(said_, QStringList{"No puedo abrir el fichero"});
@@ -189,9 +204,11 @@ TEST_F(CMainFrameTest, ItemsFollowTheActiveDocumentsCommandStates) {
     frame_.Workspace().setActiveSubWindow(frame_.ChildFrames().back());
     QMenu* exports = nullptr;
     for (QAction* entry : ShownMenu("&Archivo")->actions()) {
-      if (entry->menu() != nullptr && entry->text() == "Exportar") exports = Opened(entry->menu());
+      if (entry->menu() != nullptr && entry->text() == "Exportar") exports = entry->menu();
     }
     ASSERT_NE(exports, nullptr);
+    exports->actions().at(4)->setEnabled(!timed);  // stale until the menu opens
+    Opened(exports);
     EXPECT_EQ(Texts(exports), (QStringList{"Track Ozi...", "Track Compe...", "Track GE (kml)...",
                                            "Track GPX...", "Course TCX..."}));
     EXPECT_EQ(exports->actions().at(4)->isEnabled(), timed);
