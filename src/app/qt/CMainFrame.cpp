@@ -41,6 +41,10 @@ constexpr int kFixedOverlayEntries = 6;
 constexpr int kMostListedDocuments = 10;
 constexpr QSize kFirstWindowSize{1000, 680};
 constexpr QSize kFirstDocumentWindowSize{760, 480};
+// New document windows step down and right from the top left, as a cascade does, so that
+// each shows its title; after this many steps they start again at the top left.
+constexpr int kCascadeStep = 26;
+constexpr int kCascadeSteps = 8;
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
@@ -143,6 +147,8 @@ CChildFrame& CMainFrame::AddFrame(CTessaroDoc& document) {
   QSize size = kFirstDocumentWindowSize;
   if (workspace_->isVisible()) size = size.boundedTo(workspace_->viewport()->size());
   frame->resize(size);
+  const int step = static_cast<int>(ChildFrames().size() - 1) % kCascadeSteps;
+  frame->move(step * kCascadeStep, step * kCascadeStep);
   frame->show();
   RefreshCommandStates();
   return *frame;
