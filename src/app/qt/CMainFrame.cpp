@@ -102,9 +102,9 @@ CMainFrame::CMainFrame(SettingsStore& store, ShowNotice notice)
   setAcceptDrops(true);
   resize(kFirstWindowSize);
   CreateActions();
-  CreateMenus();
   CreateToolBar();
   CreateStatusBar();
+  CreateMenus();
   connect(workspace_, &QMdiArea::subWindowActivated, this, &CMainFrame::RefreshCommandStates);
   RefreshCommandStates();
 }
@@ -358,12 +358,9 @@ void CMainFrame::CreateActions() {
   a.openWeb = LaterAction(tr("Abrir Track Web..."));
   a.exit = Action(tr("&Salir"), [this] { close(); });
   a.exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  a.toolBar = new QAction(tr("Barra de &herramientas"), this);
   a.statusBar = new QAction(tr("Barra de &estado"), this);
-  for (QAction* bar : {a.toolBar, a.statusBar}) {
-    bar->setCheckable(true);
-    bar->setChecked(true);
-  }
+  a.statusBar->setCheckable(true);
+  a.statusBar->setChecked(true);
   a.png = DocumentAction(tr("Generar PNG"), CommandId::kGeneratePng);
   a.png->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
   a.print = FrameAction(tr("&Imprimir..."), [](CChildFrame& frame) { frame.Printer().Print(); });
@@ -616,7 +613,9 @@ void CMainFrame::CreateToolBar() {
   bar->addActions({a.curveLine, a.curveLineAndPoints, a.curveFilled});
   bar->addSeparator();
   bar->addActions({a.overlaySpeed, a.overlaySlope});
-  connect(a.toolBar, &QAction::toggled, bar, &QToolBar::setVisible);
+  // The bar's own action stays ticked as the bar is shown, hidden or closed by its handle.
+  actions_->toolBar = bar->toggleViewAction();
+  actions_->toolBar->setText(tr("Barra de &herramientas"));
 }
 
 void CMainFrame::CreateStatusBar() {
