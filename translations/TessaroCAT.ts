@@ -344,11 +344,11 @@ Vols continuar?</translation>
     </message>
     <message>
         <source>Barra de &amp;herramientas</source>
-        <translation>Barra d'&amp;eines</translation>
+        <translation>Barra d&apos;&amp;eines</translation>
     </message>
     <message>
         <source>Barra de &amp;estado</source>
-        <translation>Barra d'e&amp;stat</translation>
+        <translation>Barra d&apos;e&amp;stat</translation>
     </message>
     <message>
         <source>Generar PNG</source>
@@ -656,7 +656,7 @@ Vols continuar?</translation>
     </message>
     <message>
         <source>Barra de herramientas</source>
-        <translation>Barra d'eines</translation>
+        <translation>Barra d&apos;eines</translation>
     </message>
 </context>
 </TS>

@@ -86,13 +86,13 @@ struct CMainFrame::Actions {
 CMainFrame::CMainFrame(SettingsStore& store, ShowNotice notice)
     : store_(store),
       ui_(*this, std::move(notice)),
-      documents_(store, ui_,
-                 DocumentServices{[this](const CTessaroDoc& document,
-                                         const std::filesystem::path& png) {
-                                    return RenderPng(document, png);
-                                  },
-                                  {},
-                                  {}}),
+      documents_(
+          store, ui_,
+          DocumentServices{[this](const CTessaroDoc& document, const std::filesystem::path& png) {
+                             return RenderPng(document, png);
+                           },
+                           {},
+                           {}}),
       recent_(store),
       workspace_(new CMdiClient(this)),
       actions_(std::make_unique<Actions>()) {
@@ -343,7 +343,12 @@ QAction* CMainFrame::FrameAction(const QString& text, std::function<void(CChildF
 }
 
 QAction* CMainFrame::LaterAction(const QString& text) {
-  return Action(text, [] {}, [] { return CommandState{false, false}; });
+  const auto disabled = [] { return CommandState{false, false}; };
+  return Action(text, [] {}, disabled);
+}
+
+void CMainFrame::AddLaterActions(QMenu* menu, std::initializer_list<const char*> texts) {
+  for (const char* text : texts) menu->addAction(LaterAction(tr(text)));
 }
 
 // --- Menus ---
@@ -368,7 +373,8 @@ void CMainFrame::CreateActions() {
   a.print->setIcon(PrinterIcon());
   a.curveLine = DocumentAction(tr("Linea"), CommandId::kCurveLine, true);
   a.curveLine->setIcon(CurveStyleIcon(CurveStyle::kLine));
-  a.curveLineAndPoints = DocumentAction(tr("Lineas y puntos"), CommandId::kCurveLineAndPoints, true);
+  a.curveLineAndPoints =
+      DocumentAction(tr("Lineas y puntos"), CommandId::kCurveLineAndPoints, true);
   a.curveLineAndPoints->setIcon(CurveStyleIcon(CurveStyle::kLineAndPoints));
   a.curveFilled = DocumentAction(tr("Relleno"), CommandId::kCurveFilled, true);
   a.curveFilled->setIcon(CurveStyleIcon(CurveStyle::kFilled));
@@ -458,12 +464,10 @@ QMenu* CMainFrame::CreateEditMenu() {
     CopyProfileWithLink(frame.View().ProfileImage(), frame.Document().PathName());
   }));
   menu->addSeparator();
-  menu->addAction(LaterAction(tr("Borrar Todo")));
-  menu->addAction(LaterAction(tr("Borrar Fotos")));
-  menu->addAction(LaterAction(tr("Borrar Waypoints")));
+  AddLaterActions(menu, {QT_TR_NOOP("Borrar Todo"), QT_TR_NOOP("Borrar Fotos"),
+                         QT_TR_NOOP("Borrar Waypoints")});
   menu->addSeparator();
-  menu->addAction(LaterAction(tr("Añadir Tiempo")));
-  menu->addAction(LaterAction(tr("Añadir alturas...")));
+  AddLaterActions(menu, {QT_TR_NOOP("Añadir Tiempo"), QT_TR_NOOP("Añadir alturas...")});
   joinMenu_ = menu->addMenu(tr("Unir Track"));  // position 8
   connect(joinMenu_, &QMenu::aboutToShow, this, &CMainFrame::RebuildJoinEntries);
   menu->addAction(LaterAction(tr("Crear Puntos Km...")));
@@ -481,7 +485,8 @@ QMenu* CMainFrame::CreateViewMenu(bool withDocument) {
     overlayMenu_ = menu->addMenu(tr("Superponer"));  // position 6
     overlayMenu_->addActions({DocumentAction(tr("Nada"), CommandId::kOverlayNone, true),
                               a.overlaySlope, a.overlaySpeed});
-    overlayMenu_->addAction(DocumentAction(tr("Temperatura"), CommandId::kOverlayTemperature, true));
+    overlayMenu_->addAction(
+        DocumentAction(tr("Temperatura"), CommandId::kOverlayTemperature, true));
     overlayMenu_->addAction(
         DocumentAction(tr("Latidos Corazón"), CommandId::kOverlayHeartRate, true));
     overlayMenu_->addAction(DocumentAction(tr("Cadencia"), CommandId::kOverlayCadence, true));
@@ -505,9 +510,8 @@ QMenu* CMainFrame::CreateViewMenu(bool withDocument) {
                               : CommandState{false, false};
     });
     menu->addAction(insert);
-    menu->addAction(FrameAction(tr("Crear Bitmap"), [](CChildFrame& frame) {
-      frame.Document().UseViewImageSize();
-    }));
+    menu->addAction(FrameAction(tr("Crear Bitmap"),
+                                [](CChildFrame& frame) { frame.Document().UseViewImageSize(); }));
     menu->addAction(DocumentAction(tr("Redimensiona"), CommandId::kResize));
     menu->addAction(LaterAction(tr("Vista 3D")));
     menu->addSeparator();
@@ -552,10 +556,8 @@ void CMainFrame::RebuildJoinEntries() {
 
 QMenu* CMainFrame::CreateWaypointMenu() {
   QMenu* menu = AddMenu(tr("&Waypoints"), true);
-  menu->addAction(LaterAction(tr("Importar Waypoints...")));
-  menu->addAction(LaterAction(tr("Analiza Ficheros...")));
-  menu->addAction(LaterAction(tr("Genera Waypoints...")));
-  menu->addAction(LaterAction(tr("Ver EXIF...")));
+  AddLaterActions(menu, {QT_TR_NOOP("Importar Waypoints..."), QT_TR_NOOP("Analiza Ficheros..."),
+                         QT_TR_NOOP("Genera Waypoints..."), QT_TR_NOOP("Ver EXIF...")});
   menu->addSeparator();
   menu->addAction(LaterAction(tr("Genera Rutometro...")));
   return menu;
@@ -566,9 +568,8 @@ QMenu* CMainFrame::CreateToolsMenu() {
   menu->addAction(LaterAction(tr("Preferencias...")));
   menu->addAction(Action(tr("Idioma"), [this] { RunLanguageCommand(this); }));
   menu->addSeparator();
-  menu->addAction(LaterAction(tr("Explorador")));
-  menu->addAction(LaterAction(tr("Conversiones Batch...")));
-  menu->addAction(LaterAction(tr("Conectar")));
+  AddLaterActions(menu, {QT_TR_NOOP("Explorador"), QT_TR_NOOP("Conversiones Batch..."),
+                         QT_TR_NOOP("Conectar")});
   menu->addSeparator();
   menu->addAction(LaterAction(tr("Busca actualizaciones")));
   return menu;
@@ -577,11 +578,9 @@ QMenu* CMainFrame::CreateToolsMenu() {
 QMenu* CMainFrame::CreateOziMenu() {
   QMenu* menu = AddMenu(tr("&OziExplorer"), true);
   QMenu* track = menu->addMenu(tr("Enviar Track"));
-  track->addAction(LaterAction(tr("Completo")));
-  track->addAction(LaterAction(tr("Fraccionado")));
+  AddLaterActions(track, {QT_TR_NOOP("Completo"), QT_TR_NOOP("Fraccionado")});
   QMenu* waypoints = menu->addMenu(tr("Enviar Fotos y Wpts"));
-  waypoints->addAction(LaterAction(tr("Como Map Features")));
-  waypoints->addAction(LaterAction(tr("Como Waypoints")));
+  AddLaterActions(waypoints, {QT_TR_NOOP("Como Map Features"), QT_TR_NOOP("Como Waypoints")});
   return menu;
 }
 

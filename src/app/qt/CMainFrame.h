@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <utility>
@@ -87,6 +88,8 @@ class CMainFrame : public QMainWindow {
   QAction* ViewAction(const QString& text, ViewCommand command, bool checkable = false);
   QAction* FrameAction(const QString& text, std::function<void(CChildFrame&)> run);
   QAction* LaterAction(const QString& text);
+  // LaterAction for each of `texts`, marked for translation with QT_TR_NOOP.
+  void AddLaterActions(QMenu* menu, std::initializer_list<const char*> texts);
   void ApplyState(QAction* action, const StateOf& state) const;
   CTessaroDoc* ActiveDocument() const;
 
