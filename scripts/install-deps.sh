@@ -13,6 +13,7 @@ packages=(
   fonts-liberation
   gpsbabel
   locales
+  xvfb x11-utils imagemagick
 )
 
 # A comma-decimal locale, so the tests can check that files keep the C locale's numbers;

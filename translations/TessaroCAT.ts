@@ -312,4 +312,351 @@ Vols continuar?</translation>
         <translation>Idioma</translation>
     </message>
 </context>
+<context>
+    <name>tessaro::CMainFrame</name>
+    <message>
+        <source>Abriendo...</source>
+        <translation>Obrint...</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Preparat</translation>
+    </message>
+    <message>
+        <source>Track%1</source>
+        <translation>Track%1</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir...</source>
+        <translation>&amp;Obrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Nuevo</source>
+        <translation>&amp;Nou</translation>
+    </message>
+    <message>
+        <source>Abrir Track Web...</source>
+        <translation>Obrir Track Web...</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>&amp;Sortir</translation>
+    </message>
+    <message>
+        <source>Barra de &amp;herramientas</source>
+        <translation>Barra d&apos;&amp;eines</translation>
+    </message>
+    <message>
+        <source>Barra de &amp;estado</source>
+        <translation>Barra d&apos;e&amp;stat</translation>
+    </message>
+    <message>
+        <source>Generar PNG</source>
+        <translation>Generar PNG</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Linea</source>
+        <translation>Línia</translation>
+    </message>
+    <message>
+        <source>Lineas y puntos</source>
+        <translation>Línies i punts</translation>
+    </message>
+    <message>
+        <source>Relleno</source>
+        <translation>Omplert</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Velocitat</translation>
+    </message>
+    <message>
+        <source>Porcentajes</source>
+        <translation>Percentatges</translation>
+    </message>
+    <message>
+        <source>&amp;Archivo</source>
+        <translation>&amp;Fitxer</translation>
+    </message>
+    <message>
+        <source>&amp;Cerrar</source>
+        <translation>&amp;Tancar</translation>
+    </message>
+    <message>
+        <source>Generar PNG como...</source>
+        <translation>Generar PNG com a...</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Track Ozi...</source>
+        <translation>Track Ozi...</translation>
+    </message>
+    <message>
+        <source>Track Compe...</source>
+        <translation>Track Compe...</translation>
+    </message>
+    <message>
+        <source>Track GE (kml)...</source>
+        <translation>Track GE (kml)...</translation>
+    </message>
+    <message>
+        <source>Track GPX...</source>
+        <translation>Track GPX...</translation>
+    </message>
+    <message>
+        <source>Course TCX...</source>
+        <translation>Course TCX...</translation>
+    </message>
+    <message>
+        <source>Parte Tracks</source>
+        <translation>Partir Tracks</translation>
+    </message>
+    <message>
+        <source>Grabar todo junto</source>
+        <translation>Desar-ho tot junt</translation>
+    </message>
+    <message>
+        <source>&amp;Presentación preliminar</source>
+        <translation>&amp;Visualització prèvia</translation>
+    </message>
+    <message>
+        <source>Con&amp;figurar impresión...</source>
+        <translation>Con&amp;figurar la impressió...</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edició</translation>
+    </message>
+    <message>
+        <source>Copia Link OLE</source>
+        <translation>Copiar enllaç OLE</translation>
+    </message>
+    <message>
+        <source>Borrar Todo</source>
+        <translation>Esborrar-ho tot</translation>
+    </message>
+    <message>
+        <source>Borrar Fotos</source>
+        <translation>Esborrar fotos</translation>
+    </message>
+    <message>
+        <source>Borrar Waypoints</source>
+        <translation>Esborrar waypoints</translation>
+    </message>
+    <message>
+        <source>Añadir Tiempo</source>
+        <translation>Afegir temps</translation>
+    </message>
+    <message>
+        <source>Añadir alturas...</source>
+        <translation>Afegir altures...</translation>
+    </message>
+    <message>
+        <source>Unir Track</source>
+        <translation>Unir track</translation>
+    </message>
+    <message>
+        <source>Crear Puntos Km...</source>
+        <translation>Crear punts km...</translation>
+    </message>
+    <message>
+        <source>&amp;Ver</source>
+        <translation>&amp;Visualitza</translation>
+    </message>
+    <message>
+        <source>Fotos y Wpts</source>
+        <translation>Fotos i wpts</translation>
+    </message>
+    <message>
+        <source>Texto Fotos y Wpts</source>
+        <translation>Text de fotos i wpts</translation>
+    </message>
+    <message>
+        <source>Superponer</source>
+        <translation>Superposar</translation>
+    </message>
+    <message>
+        <source>Nada</source>
+        <translation>Res</translation>
+    </message>
+    <message>
+        <source>Temperatura</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Latidos Corazón</source>
+        <translation>Batecs del cor</translation>
+    </message>
+    <message>
+        <source>Cadencia</source>
+        <translation>Cadència</translation>
+    </message>
+    <message>
+        <source>Eje X</source>
+        <translation>Eix X</translation>
+    </message>
+    <message>
+        <source>Distancia</source>
+        <translation>Distància</translation>
+    </message>
+    <message>
+        <source>Tiempo</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>No mostrar</source>
+        <translation>No mostrar</translation>
+    </message>
+    <message>
+        <source>Solapado</source>
+        <translation>Superposat</translation>
+    </message>
+    <message>
+        <source>Sin solapar</source>
+        <translation>Sense superposar</translation>
+    </message>
+    <message>
+        <source>Escala 1:10</source>
+        <translation>Escala 1:10</translation>
+    </message>
+    <message>
+        <source>Insertar Wpts</source>
+        <translation>Inserir wpts</translation>
+    </message>
+    <message>
+        <source>Crear Bitmap</source>
+        <translation>Crear bitmap</translation>
+    </message>
+    <message>
+        <source>Redimensiona</source>
+        <translation>Redimensiona</translation>
+    </message>
+    <message>
+        <source>Vista 3D</source>
+        <translation>Vista 3D</translation>
+    </message>
+    <message>
+        <source>&amp;Waypoints</source>
+        <translation>&amp;Waypoints</translation>
+    </message>
+    <message>
+        <source>Importar Waypoints...</source>
+        <translation>Importar waypoints...</translation>
+    </message>
+    <message>
+        <source>Analiza Ficheros...</source>
+        <translation>Analitza fitxers...</translation>
+    </message>
+    <message>
+        <source>Genera Waypoints...</source>
+        <translation>Genera waypoints...</translation>
+    </message>
+    <message>
+        <source>Ver EXIF...</source>
+        <translation>Veure EXIF...</translation>
+    </message>
+    <message>
+        <source>Genera Rutometro...</source>
+        <translation>Genera rutòmetre...</translation>
+    </message>
+    <message>
+        <source>&amp;Herramientas</source>
+        <translation>&amp;Eines</translation>
+    </message>
+    <message>
+        <source>Preferencias...</source>
+        <translation>Preferències...</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Explorador</source>
+        <translation>Explorador</translation>
+    </message>
+    <message>
+        <source>Conversiones Batch...</source>
+        <translation>Conversions per lots...</translation>
+    </message>
+    <message>
+        <source>Conectar</source>
+        <translation>Connectar</translation>
+    </message>
+    <message>
+        <source>Busca actualizaciones</source>
+        <translation>Cerca actualitzacions</translation>
+    </message>
+    <message>
+        <source>&amp;OziExplorer</source>
+        <translation>&amp;OziExplorer</translation>
+    </message>
+    <message>
+        <source>Enviar Track</source>
+        <translation>Enviar track</translation>
+    </message>
+    <message>
+        <source>Completo</source>
+        <translation>Complet</translation>
+    </message>
+    <message>
+        <source>Fraccionado</source>
+        <translation>Fraccionat</translation>
+    </message>
+    <message>
+        <source>Enviar Fotos y Wpts</source>
+        <translation>Enviar fotos i wpts</translation>
+    </message>
+    <message>
+        <source>Como Map Features</source>
+        <translation>Com a Map Features</translation>
+    </message>
+    <message>
+        <source>Como Waypoints</source>
+        <translation>Com a waypoints</translation>
+    </message>
+    <message>
+        <source>Ve&amp;ntana</source>
+        <translation>&amp;Finestra</translation>
+    </message>
+    <message>
+        <source>&amp;Cascada</source>
+        <translation>&amp;Cascada</translation>
+    </message>
+    <message>
+        <source>&amp;Mosaico</source>
+        <translation>&amp;Mosaic</translation>
+    </message>
+    <message>
+        <source>&amp;Siguiente</source>
+        <translation>&amp;Següent</translation>
+    </message>
+    <message>
+        <source>Ay&amp;uda</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>&amp;Acerca de Tessaro...</source>
+        <translation>&amp;Quant a Tessaro...</translation>
+    </message>
+    <message>
+        <source>Donaciones con Paypal</source>
+        <translation>Donacions amb PayPal</translation>
+    </message>
+    <message>
+        <source>Barra de herramientas</source>
+        <translation>Barra d&apos;eines</translation>
+    </message>
+</context>
 </TS>

@@ -312,4 +312,351 @@ Do you want to continue?</translation>
         <translation>Language</translation>
     </message>
 </context>
+<context>
+    <name>tessaro::CMainFrame</name>
+    <message>
+        <source>Abriendo...</source>
+        <translation>Opening...</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Track%1</source>
+        <translation>Track%1</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Nuevo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Abrir Track Web...</source>
+        <translation>Open Web Track...</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Barra de &amp;herramientas</source>
+        <translation>&amp;Toolbar</translation>
+    </message>
+    <message>
+        <source>Barra de &amp;estado</source>
+        <translation>&amp;Status Bar</translation>
+    </message>
+    <message>
+        <source>Generar PNG</source>
+        <translation>Make PNG</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>Linea</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Lineas y puntos</source>
+        <translation>Lines and Points</translation>
+    </message>
+    <message>
+        <source>Relleno</source>
+        <translation>Filled</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Porcentajes</source>
+        <translation>Gradients</translation>
+    </message>
+    <message>
+        <source>&amp;Archivo</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Cerrar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Generar PNG como...</source>
+        <translation>Make PNG As...</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Track Ozi...</source>
+        <translation>Ozi Track...</translation>
+    </message>
+    <message>
+        <source>Track Compe...</source>
+        <translation>Compe Track...</translation>
+    </message>
+    <message>
+        <source>Track GE (kml)...</source>
+        <translation>GE Track (kml)...</translation>
+    </message>
+    <message>
+        <source>Track GPX...</source>
+        <translation>GPX Track...</translation>
+    </message>
+    <message>
+        <source>Course TCX...</source>
+        <translation>TCX Course...</translation>
+    </message>
+    <message>
+        <source>Parte Tracks</source>
+        <translation>Split Tracks</translation>
+    </message>
+    <message>
+        <source>Grabar todo junto</source>
+        <translation>Save All Together</translation>
+    </message>
+    <message>
+        <source>&amp;Presentación preliminar</source>
+        <translation>Print Pre&amp;view</translation>
+    </message>
+    <message>
+        <source>Con&amp;figurar impresión...</source>
+        <translation>Print Set&amp;up...</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Copia Link OLE</source>
+        <translation>Copy OLE Link</translation>
+    </message>
+    <message>
+        <source>Borrar Todo</source>
+        <translation>Delete All</translation>
+    </message>
+    <message>
+        <source>Borrar Fotos</source>
+        <translation>Delete Photos</translation>
+    </message>
+    <message>
+        <source>Borrar Waypoints</source>
+        <translation>Delete Waypoints</translation>
+    </message>
+    <message>
+        <source>Añadir Tiempo</source>
+        <translation>Add Time</translation>
+    </message>
+    <message>
+        <source>Añadir alturas...</source>
+        <translation>Add Altitudes...</translation>
+    </message>
+    <message>
+        <source>Unir Track</source>
+        <translation>Join Track</translation>
+    </message>
+    <message>
+        <source>Crear Puntos Km...</source>
+        <translation>Make Km Points...</translation>
+    </message>
+    <message>
+        <source>&amp;Ver</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Fotos y Wpts</source>
+        <translation>Photos and Wpts</translation>
+    </message>
+    <message>
+        <source>Texto Fotos y Wpts</source>
+        <translation>Photo and Wpt Text</translation>
+    </message>
+    <message>
+        <source>Superponer</source>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>Nada</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Temperatura</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Latidos Corazón</source>
+        <translation>Heart Rate</translation>
+    </message>
+    <message>
+        <source>Cadencia</source>
+        <translation>Cadence</translation>
+    </message>
+    <message>
+        <source>Eje X</source>
+        <translation>X Axis</translation>
+    </message>
+    <message>
+        <source>Distancia</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Tiempo</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>No mostrar</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Solapado</source>
+        <translation>Overlapping</translation>
+    </message>
+    <message>
+        <source>Sin solapar</source>
+        <translation>Not Overlapping</translation>
+    </message>
+    <message>
+        <source>Escala 1:10</source>
+        <translation>Scale 1:10</translation>
+    </message>
+    <message>
+        <source>Insertar Wpts</source>
+        <translation>Insert Wpts</translation>
+    </message>
+    <message>
+        <source>Crear Bitmap</source>
+        <translation>Make Bitmap</translation>
+    </message>
+    <message>
+        <source>Redimensiona</source>
+        <translation>Resize</translation>
+    </message>
+    <message>
+        <source>Vista 3D</source>
+        <translation>3D View</translation>
+    </message>
+    <message>
+        <source>&amp;Waypoints</source>
+        <translation>&amp;Waypoints</translation>
+    </message>
+    <message>
+        <source>Importar Waypoints...</source>
+        <translation>Import Waypoints...</translation>
+    </message>
+    <message>
+        <source>Analiza Ficheros...</source>
+        <translation>Analyse Files...</translation>
+    </message>
+    <message>
+        <source>Genera Waypoints...</source>
+        <translation>Make Waypoints...</translation>
+    </message>
+    <message>
+        <source>Ver EXIF...</source>
+        <translation>View EXIF...</translation>
+    </message>
+    <message>
+        <source>Genera Rutometro...</source>
+        <translation>Make Route Sheet...</translation>
+    </message>
+    <message>
+        <source>&amp;Herramientas</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>Preferencias...</source>
+        <translation>Preferences...</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Explorador</source>
+        <translation>Explorer</translation>
+    </message>
+    <message>
+        <source>Conversiones Batch...</source>
+        <translation>Batch Conversions...</translation>
+    </message>
+    <message>
+        <source>Conectar</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Busca actualizaciones</source>
+        <translation>Check for Updates</translation>
+    </message>
+    <message>
+        <source>&amp;OziExplorer</source>
+        <translation>&amp;OziExplorer</translation>
+    </message>
+    <message>
+        <source>Enviar Track</source>
+        <translation>Send Track</translation>
+    </message>
+    <message>
+        <source>Completo</source>
+        <translation>Whole</translation>
+    </message>
+    <message>
+        <source>Fraccionado</source>
+        <translation>In Pieces</translation>
+    </message>
+    <message>
+        <source>Enviar Fotos y Wpts</source>
+        <translation>Send Photos and Wpts</translation>
+    </message>
+    <message>
+        <source>Como Map Features</source>
+        <translation>As Map Features</translation>
+    </message>
+    <message>
+        <source>Como Waypoints</source>
+        <translation>As Waypoints</translation>
+    </message>
+    <message>
+        <source>Ve&amp;ntana</source>
+        <translation>&amp;Window</translation>
+    </message>
+    <message>
+        <source>&amp;Cascada</source>
+        <translation>&amp;Cascade</translation>
+    </message>
+    <message>
+        <source>&amp;Mosaico</source>
+        <translation>&amp;Tile</translation>
+    </message>
+    <message>
+        <source>&amp;Siguiente</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>Ay&amp;uda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Acerca de Tessaro...</source>
+        <translation>&amp;About Tessaro...</translation>
+    </message>
+    <message>
+        <source>Donaciones con Paypal</source>
+        <translation>Donate with PayPal</translation>
+    </message>
+    <message>
+        <source>Barra de herramientas</source>
+        <translation>Toolbar</translation>
+    </message>
+</context>
 </TS>

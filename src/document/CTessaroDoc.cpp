@@ -199,6 +199,12 @@ CommandState CTessaroDoc::State(CommandId id) const {
       return {true, profile_.xAxis == XAxisMode::kDistance};
     case CommandId::kAxisTime:
       return {track_->HasTime(), profile_.xAxis == XAxisMode::kTime};
+    case CommandId::kCurveLine:
+      return {true, profile_.curveStyle == CurveStyle::kLine};
+    case CommandId::kCurveLineAndPoints:
+      return {true, profile_.curveStyle == CurveStyle::kLineAndPoints};
+    case CommandId::kCurveFilled:
+      return {true, profile_.curveStyle == CurveStyle::kFilled};
     default:
       return {};
   }
@@ -246,6 +252,12 @@ void CTessaroDoc::Execute(CommandId id) {
       return;
     case CommandId::kResize:
       return Resize();
+    case CommandId::kCurveLine:
+      return SetCurveStyle(CurveStyle::kLine);
+    case CommandId::kCurveLineAndPoints:
+      return SetCurveStyle(CurveStyle::kLineAndPoints);
+    case CommandId::kCurveFilled:
+      return SetCurveStyle(CurveStyle::kFilled);
     case CommandId::kJoinFirst:
     case CommandId::kJoinLast:
       return;  // taken above
@@ -265,6 +277,11 @@ void CTessaroDoc::ShowSensor(int mode, const SensorSummary& sensor) {
 
 void CTessaroDoc::SetXAxis(XAxisMode axis) {
   profile_.xAxis = axis;
+  Redraw();
+}
+
+void CTessaroDoc::SetCurveStyle(CurveStyle style) {
+  profile_.curveStyle = style;
   Redraw();
 }
 
@@ -378,8 +395,12 @@ std::optional<PictureSize> CTessaroDoc::FixedImageSize() const {
 void CTessaroDoc::Draw(Canvas& canvas) const {
   ProfileSettings settings = profile_;
   settings.overlayMode = OverlayMode();
-  const std::vector<std::string> lines = ExpandTemplate(templateLines_, {*track_, body_, {}});
+  const std::vector<std::string> lines = StatisticsLines();
   DrawProfile(canvas, {*track_, settings, lines, &slope_, &speed_, OverlayTrack()});
+}
+
+std::vector<std::string> CTessaroDoc::StatisticsLines() const {
+  return ExpandTemplate(templateLines_, {*track_, body_, {}});
 }
 
 std::filesystem::path CTessaroDoc::DialogFolder() const {

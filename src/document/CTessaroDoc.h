@@ -71,7 +71,12 @@ class CTessaroDoc {
 
   // --- What the views read ---
   const CTrack& Track() const { return *track_; }
+  // For the views, which keep their markers' hit boxes in the track and edit its markers;
+  // whoever changes the markers redraws the document's views.
+  CTrack& Track() { return *track_; }
   const std::string& Title() const { return title_; }
+  // The windowed program names an opened document after its file and its track.
+  void SetTitle(std::string title) { title_ = std::move(title); }
   // The file the document was opened from; empty for a new document and a further track.
   const std::filesystem::path& PathName() const { return pathName_; }
   // 0 none, kOverlaySlope ... kOverlayCadence, or 1 to 10: the followed document's place.
@@ -87,6 +92,11 @@ class CTessaroDoc {
   std::optional<PictureSize> FixedImageSize() const;
   // The profile with the statistics text and the overlay, at the canvas size.
   void Draw(Canvas& canvas) const;
+  // The statistics text, one entry per template line, its tokens expanded afresh.
+  std::vector<std::string> StatisticsLines() const;
+  // "Crear Bitmap": from now on the document's images take the size of its view, whatever
+  // `TamanyFixe` says.
+  void UseViewImageSize() { settings_.fixedImageSize = false; }
 
  private:
   bool TakeLoadedFile(LoadedFile file);
@@ -102,6 +112,7 @@ class CTessaroDoc {
   void ShowSeries(int mode);
   void ShowSensor(int mode, const SensorSummary& sensor);
   void SetXAxis(XAxisMode axis);
+  void SetCurveStyle(CurveStyle style);
   void JoinTrack(int position);
   std::optional<std::filesystem::path> AskExportPath(TrackFileType type);
   std::vector<const CTrack*> OtherTracks() const;

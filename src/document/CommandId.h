@@ -27,6 +27,9 @@ enum class CommandId : int {
   kAxisDistance = 33028,        // "Distancia"
   kAxisTime = 33029,            // "Tiempo"
   kResize = 33007,              // "Redimensiona"
+  kCurveLine = 32772,           // "Linea"
+  kCurveLineAndPoints = 32773,  // "Lineas y puntos"
+  kCurveFilled = 32774,         // "Relleno"
 };
 
 // The "Unir Track" entry for the document at `position` (0-based) of the document list.

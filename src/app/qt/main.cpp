@@ -2,18 +2,21 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/qt/CTessaroApp.h"
 #include "app/qt/ProfilePng.h"
 
 namespace {
 
 int Run(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
   tessaro::CommandLineServices services;
   services.renderPng = tessaro::RenderProfilePng;
-  const auto status = tessaro::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc),
-                                              std::cout, std::cerr, services);
+  const auto status = tessaro::RunCommandLine(args, std::cout, std::cerr, services);
   if (status) return *status;
-  std::cerr << "tessaro: the interactive program is not built yet; see README.md\n";
-  return 2;
+  const auto line = tessaro::CPersonalCommandLine::Parse(args);
+  if (const auto refused = tessaro::CTessaroApp::Refusal(line, std::cerr)) return *refused;
+  tessaro::CTessaroApp application(argc, argv);
+  return application.Run(line.files);
 }
 
 }  // namespace

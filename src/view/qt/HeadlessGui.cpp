@@ -9,11 +9,13 @@
 #include <string>
 
 namespace tessaro {
-namespace {
-
 bool HasDisplay() {
   return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
+
+bool HasPlatform() { return HasDisplay() || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"); }
+
+namespace {
 
 // Without a desktop session (a shell on a server, a batch job) nothing provides the
 // per-user runtime folder Qt asks for, and Qt would warn about it on every run. A private
@@ -34,7 +36,7 @@ void EnsureRuntimeFolder() {
 
 HeadlessGui::HeadlessGui() {
   if (QCoreApplication::instance() != nullptr) return;
-  if (!HasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+  if (!HasPlatform()) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     EnsureRuntimeFolder();
   }

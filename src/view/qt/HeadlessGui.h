@@ -10,6 +10,11 @@
 
 namespace tessaro {
 
+// A display to open windows on: DISPLAY or WAYLAND_DISPLAY set.
+bool HasDisplay();
+// A display, or a platform chosen in QT_QPA_PLATFORM (offscreen, a VNC server, ...).
+bool HasPlatform();
+
 class HeadlessGui {
  public:
   HeadlessGui();

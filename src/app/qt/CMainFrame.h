@@ -1,0 +1,126 @@
+#pragma once
+// The main window: the workspace of document windows, the menus, the toolbar and the
+// status bar. Its widgets only turn the user's actions into document, view and program
+// commands; each menu item mirrors its command's state whenever its menu opens, and the
+// toolbar whenever the active window or a command changes it.
+
+#include <QMainWindow>
+
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "app/RecentFiles.h"
+#include "app/qt/QtDocumentUi.h"
+#include "app/qt/UserNotice.h"
+#include "document/CommandId.h"
+#include "document/DocumentList.h"
+#include "document/DocumentViewModel.h"
+
+class QLabel;
+class QMenu;
+class QProgressBar;
+
+namespace tessaro {
+
+class CChildFrame;
+class CMdiClient;
+class SettingsStore;
+
+class CMainFrame : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit CMainFrame(SettingsStore& store, ShowNotice notice = ShowNoticeBox);
+  ~CMainFrame() override;
+
+  // Opens `file` in a new document window, loading it on the document's worker while the
+  // window stays responsive; a file that does not load closes its window after saying so.
+  void OpenFile(const std::filesystem::path& file);
+  // Loads still running.
+  int PendingLoads() const { return static_cast<int>(loading_.size()); }
+
+  DocumentList& Documents() { return documents_; }
+  CMdiClient& Workspace() const { return *workspace_; }
+  std::vector<CChildFrame*> ChildFrames() const;
+  CChildFrame* ActiveChild() const;
+
+  // What the documents ask of their windows.
+  void RedrawViews(const CTessaroDoc& document);
+  void ResizeView(const CTessaroDoc& document, QSize viewSize);
+  bool RenderPng(const CTessaroDoc& document, const std::filesystem::path& png);
+
+  // Every command's enabled and ticked state, and which menus the bar shows.
+  void RefreshCommandStates();
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  using StateOf = std::function<CommandState()>;
+
+  // Menus.
+  void CreateActions();
+  void CreateMenus();
+  QMenu* CreateFileMenu(bool withDocument);
+  QMenu* CreateEditMenu();
+  QMenu* CreateViewMenu(bool withDocument);
+  QMenu* CreateWaypointMenu();
+  QMenu* CreateToolsMenu();
+  QMenu* CreateOziMenu();
+  QMenu* CreateWindowMenu();
+  QMenu* CreateHelpMenu();
+  QMenu* AddMenu(const QString& title, bool withDocument);
+  void CreateToolBar();
+  void CreateStatusBar();
+  void RebuildOverlayEntries();
+  void RebuildJoinEntries();
+  void RefreshRecentFiles();
+
+  // Items and their states.
+  QAction* Action(const QString& text, std::function<void()> run, StateOf state = {});
+  QAction* DocumentAction(const QString& text, CommandId id, bool checkable = false);
+  QAction* ViewAction(const QString& text, ViewCommand command, bool checkable = false);
+  QAction* FrameAction(const QString& text, std::function<void(CChildFrame&)> run);
+  QAction* LaterAction(const QString& text);
+  // LaterAction for each of `texts`, marked for translation with QT_TR_NOOP.
+  void AddLaterActions(QMenu* menu, std::initializer_list<const char*> texts);
+  void ApplyState(QAction* action, const StateOf& state) const;
+  CTessaroDoc* ActiveDocument() const;
+
+  // Program commands.
+  void AskAndOpen();
+  void NewDocument();
+  CChildFrame& AddFrame(CTessaroDoc& document);
+  void FinishLoad(CChildFrame* frame, const std::filesystem::path& file, LoadedFile loaded);
+  void AddFramesFrom(int position);
+  void OnFrameClosed(CTessaroDoc& document);
+  void ShowBusy();
+
+  SettingsStore& store_;
+  QtDocumentUi ui_;
+  DocumentList documents_;
+  RecentFiles recent_;
+  CMdiClient* workspace_;
+  std::set<const CTessaroDoc*> loading_;
+  bool closing_ = false;
+  bool busyCursor_ = false;
+
+  std::vector<std::pair<QAction*, StateOf>> states_;
+  std::vector<QMenu*> documentMenus_, noDocumentMenus_;
+  QMenu* overlayMenu_ = nullptr;
+  QMenu* joinMenu_ = nullptr;
+  std::vector<QAction*> recentActions_;
+  QLabel* busyText_ = nullptr;
+  QProgressBar* busyBar_ = nullptr;
+
+  struct Actions;
+  std::unique_ptr<Actions> actions_;
+};
+
+}  // namespace tessaro

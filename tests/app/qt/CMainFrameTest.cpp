@@ -1,0 +1,277 @@
+#include "app/qt/CMainFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QUrl>
+
+#include "app/qt/CChildFrame.h"
+#include "app/qt/CMdiClient.h"
+#include "document/CTessaroDoc.h"
+#include "settings/SettingsStore.h"
+#include "support/TempFolder.h"
+#include "view/qt/ProfileWidget.h"
+
+namespace tessaro {
+namespace {
+
+const std::filesystem::path kData = TESSARO_TEST_DATA;
+// A track without times: its speeds, time axis and TCX course cannot be had.
+constexpr char kUntimedGpx[] =
+    "<?xml version=\"1.0\"?><gpx version=\"1.1\" xmlns=\"http://www.topografix.com/GPX/1/1\">"
+    "<trk><name>Sin horas</name><trkseg>"
+    "<trkpt lat=\"41.40\" lon=\"2.10\"><ele>100</ele></trkpt>"
+    "<trkpt lat=\"41.41\" lon=\"2.11\"><ele>150</ele></trkpt>"
+    "</trkseg></trk></gpx>";
+
+// The window as the system's drag and drop reaches it.
+class DropTargetFrame : public CMainFrame {
+ public:
+  using CMainFrame::CMainFrame;
+  using CMainFrame::dragEnterEvent;
+  using CMainFrame::dropEvent;
+};
+
+class CMainFrameTest : public ::testing::Test {
+ protected:
+  CMainFrameTest()
+      : store_(folder_ / "Tessaro.conf"),
+        frame_(store_, [this](QWidget*, NoticeKind, const QString& text) { said_ << text; }) {
+    frame_.show();
+  }
+
+  // Opens `files` as the command line does and waits for their loads.
+  void Open(std::initializer_list<std::filesystem::path> files) {
+    for (const auto& file : files) frame_.OpenFile(file);
+    WaitForLoads();
+  }
+
+  void WaitForLoads() {
+    QElapsedTimer waited;
+    waited.start();
+    while (frame_.PendingLoads() > 0 && waited.elapsed() < kLongestLoadMs) {
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    ASSERT_EQ(frame_.PendingLoads(), 0);
+    QApplication::processEvents();
+  }
+
+  QStringList WindowTitles() const {
+    QStringList titles;
+    for (CChildFrame* child : frame_.ChildFrames()) titles << child->windowTitle();
+    return titles;
+  }
+
+  QStringList VisibleMenuTitles() {
+    QStringList titles;
+    for (QAction* menu : frame_.menuBar()->actions()) {
+      if (menu->isVisible()) titles << menu->text();
+    }
+    return titles;
+  }
+
+  // The top-level menu shown under `title`, its items refreshed as on opening it.
+  QMenu* ShownMenu(const QString& title) {
+    for (QAction* entry : frame_.menuBar()->actions()) {
+      if (entry->isVisible() && entry->text() == title) return Opened(entry->menu());
+    }
+    return nullptr;
+  }
+
+  static QMenu* Opened(QMenu* menu) {
+    if (menu != nullptr) emit menu->aboutToShow();
+    return menu;
+  }
+
+  static QMenu* Submenu(QMenu* menu, qsizetype position) {
+    return Opened(menu->actions().at(position)->menu());
+  }
+
+  static QStringList Texts(const QMenu* menu) {
+    QStringList texts;
+    for (QAction* entry : menu->actions()) texts << (entry->isSeparator() ? "-" : entry->text());
+    return texts;
+  }
+
+  static constexpr qint64 kLongestLoadMs = 10000;
+  testing::TempFolder folder_;
+  SettingsStore store_;
+  QStringList said_;
+  DropTargetFrame frame_;
+};
+
+TEST_F(CMainFrameTest, StartsWithoutDocumentsUnderTheFourMenusOfAnEmptyWorkspace) {
+  EXPECT_TRUE(frame_.ChildFrames().empty());
+  EXPECT_EQ(VisibleMenuTitles(),
+            (QStringList{"&Archivo", "&Ver", "&Herramientas", "Ay&uda"}));
+  EXPECT_EQ(frame_.windowTitle(), "Tessaro");
+  EXPECT_EQ(frame_.Workspace().background().color(), CMdiClient::kBackground);
+}
+
+TEST_F(CMainFrameTest, AFileOfTheCommandLineOpensInAWindowNamedAfterFileAndTrack) {
+  Open({kData / "sample.gpx"});
+  EXPECT_EQ(WindowTitles(), QStringList{"sample.gpx - Ruta & Vuelta"});
+  EXPECT_EQ(frame_.windowTitle(), "Tessaro - [sample.gpx - Ruta & Vuelta]");
+  EXPECT_GT(VisibleMenuTitles().size(), 4);
+  EXPECT_TRUE(said_.isEmpty()) << said_.join('\n').toStdString();
+}
+
+TEST_F(CMainFrameTest, EachFurtherTrackOfAFileOpensInAWindowOfItsOwn) {
+  const auto twoTracks = folder_.Write(
+      "two.gpx",
+      "<?xml version=\"1.0\"?><gpx version=\"1.1\" xmlns=\"http://www.topografix.com/GPX/1/1\">"
+      "<trk><name>Ida</name><trkseg>"
+      "<trkpt lat=\"41.40\" lon=\"2.10\"><ele>100</ele><time>2020-05-01T10:00:00Z</time></trkpt>"
+      "<trkpt lat=\"41.41\" lon=\"2.10\"><ele>110</ele><time>2020-05-01T10:05:00Z</time></trkpt>"
+      "</trkseg></trk><trk><name>Vuelta</name><trkseg>"
+      "<trkpt lat=\"42.40\" lon=\"3.10\"><ele>200</ele><time>2020-05-02T10:00:00Z</time></trkpt>"
+      "<trkpt lat=\"42.41\" lon=\"3.10\"><ele>210</ele><time>2020-05-02T10:05:00Z</time></trkpt>"
+      "</trkseg></trk></gpx>");
+  Open({twoTracks});
+  EXPECT_EQ(WindowTitles(), (QStringList{"two.gpx - Ida", "Vuelta (1)"}));
+}
+
+TEST_F(CMainFrameTest, AFileThatDoesNotLoadSaysSoAndLeavesNoWindow) {
+  Open({folder_.Write("broken.gpx", "not a track")});
+  EXPECT_EQ(said_, QStringList{"No puedo abrir el fichero"});
+  EXPECT_TRUE(frame_.ChildFrames().empty());
+  EXPECT_EQ(frame_.Documents().Count(), 0);
+}
+
+TEST_F(CMainFrameTest, ClosingAWindowWhileItsFileLoadsCancelsTheLoad) {
+  frame_.OpenFile(kData / "sample.gpx");
+  ASSERT_EQ(frame_.ChildFrames().size(), 1u);
+  delete frame_.ChildFrames().front();
+  EXPECT_EQ(frame_.PendingLoads(), 0);
+  EXPECT_EQ(frame_.Documents().Count(), 0);
+  QApplication::processEvents();
+  EXPECT_TRUE(frame_.ChildFrames().empty());
+}
+
+TEST_F(CMainFrameTest, DroppedFilesOpen) {
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(QString::fromStdString((kData / "sample.plt").string())),
+                QUrl::fromLocalFile(QString::fromStdString((kData / "sample.gpx").string()))});
+  QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  frame_.dragEnterEvent(&enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  frame_.dropEvent(&drop);
+  EXPECT_TRUE(drop.isAccepted());
+  WaitForLoads();
+  ASSERT_EQ(frame_.ChildFrames().size(), 2u);
+  EXPECT_TRUE(WindowTitles().at(0).startsWith("sample.plt")) << WindowTitles().at(0).toStdString();
+  EXPECT_EQ(WindowTitles().at(1), "sample.gpx - Ruta & Vuelta");
+}
+
+TEST_F(CMainFrameTest, JoinAndOverlayMenusListTheOpenDocuments) {
+  Open({kData / "sample.gpx", kData / "sample.plt"});
+  const QStringList titles = WindowTitles();
+  frame_.Workspace().setActiveSubWindow(frame_.ChildFrames().front());
+
+  QMenu* join = Submenu(ShownMenu("&Editar"), 8);
+  ASSERT_EQ(join->title(), "Unir Track");
+  EXPECT_EQ(Texts(join), titles);
+  EXPECT_FALSE(join->actions().at(0)->isEnabled());  // the active document itself
+  EXPECT_TRUE(join->actions().at(1)->isEnabled());
+
+  QMenu* overlay = Submenu(ShownMenu("&Ver"), 6);
+  ASSERT_EQ(overlay->title(), "Superponer");
+  const QStringList fixed{"Nada", "Porcentajes", "Velocidad", "Temperatura", "Latidos Corazón",
+                          "Cadencia", "-"};
+  EXPECT_EQ(Texts(overlay), fixed + titles);
+  Opened(overlay);  // rebuilt, not grown
+  EXPECT_EQ(Texts(overlay), fixed + titles);
+
+  overlay->actions().at(8)->trigger();
+  Opened(overlay);
+  EXPECT_TRUE(overlay->actions().at(8)->isChecked());
+  EXPECT_TRUE(overlay->actions().at(0)->isEnabled());
+  EXPECT_FALSE(overlay->actions().at(0)->isChecked());
+}
+
+TEST_F(CMainFrameTest, ItemsFollowTheActiveDocumentsCommandStates) {
+  const auto untimed = folder_.Write("untimed.gpx", kUntimedGpx);
+  for (const auto& [file, timed] : {std::pair{kData / "sample.gpx", true}, {untimed, false}}) {
+    SCOPED_TRACE(file.string());
+    Open({file});
+    frame_.Workspace().setActiveSubWindow(frame_.ChildFrames().back());
+    QMenu* exports = nullptr;
+    for (QAction* entry : ShownMenu("&Archivo")->actions()) {
+      if (entry->menu() != nullptr && entry->text() == "Exportar") exports = entry->menu();
+    }
+    ASSERT_NE(exports, nullptr);
+    exports->actions().at(4)->setEnabled(!timed);  // stale until the menu opens
+    Opened(exports);
+    EXPECT_EQ(Texts(exports), (QStringList{"Track Ozi...", "Track Compe...", "Track GE (kml)...",
+                                           "Track GPX...", "Course TCX..."}));
+    EXPECT_EQ(exports->actions().at(4)->isEnabled(), timed);
+    EXPECT_TRUE(exports->actions().at(0)->isEnabled());
+  }
+}
+
+TEST_F(CMainFrameTest, ViewItemsTickTheActiveWindowsChoices) {
+  Open({kData / "sample.gpx"});
+  QMenu* view = ShownMenu("&Ver");
+  QAction* filled = view->actions().at(2);
+  ASSERT_EQ(filled->text(), "Relleno");
+  EXPECT_TRUE(view->actions().at(0)->isChecked());
+  filled->trigger();
+  Opened(view);
+  EXPECT_TRUE(filled->isChecked());
+  EXPECT_FALSE(view->actions().at(0)->isChecked());
+
+  QMenu* text = Submenu(view, 8);
+  ASSERT_EQ(Texts(text), (QStringList{"No mostrar", "Solapado", "Sin solapar"}));
+  EXPECT_TRUE(text->actions().at(2)->isChecked());
+  text->actions().at(1)->trigger();
+  Opened(text);
+  EXPECT_TRUE(text->actions().at(1)->isChecked());
+  EXPECT_EQ(store_.Get(keys::VeureTexte), 1);  // stored at once
+}
+
+TEST_F(CMainFrameTest, GeneratePngWritesTheWindowsProfileAtTheFixedSizeOrTheViewsSize) {
+  for (const bool fixedSize : {true, false}) {
+    SCOPED_TRACE(fixedSize);
+    store_.Set(keys::TamanyFixe, fixedSize);
+    store_.Set(keys::Ample, 321);
+    store_.Set(keys::Alt, 123);
+    const auto track = folder_ / "track.gpx";
+    std::filesystem::copy_file(kData / "sample.gpx", track,
+                               std::filesystem::copy_options::overwrite_existing);
+    Open({track});
+    CChildFrame* window = frame_.ChildFrames().back();
+    frame_.Workspace().setActiveSubWindow(window);
+    window->Document().Execute(CommandId::kGeneratePng);
+
+    const QImage png(QString::fromStdString((folder_ / "track.gpx.png").string()));
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(png.size(), fixedSize ? QSize(321, 123) : window->View().size());
+    EXPECT_EQ(window->View().size(), png.size());  // a fixed size resizes the window to it
+    window->close();
+    QApplication::processEvents();
+  }
+}
+
+TEST_F(CMainFrameTest, LaterFeaturesStandDisabledInTheMenus) {
+  Open({kData / "sample.gpx"});
+  for (const QString title : {"Preferencias...", "Explorador", "Vista 3D", "Abrir Track Web..."}) {
+    SCOPED_TRACE(title.toStdString());
+    QAction* found = nullptr;
+    for (QAction* action : frame_.findChildren<QAction*>()) {
+      if (action->text() == title) found = action;
+    }
+    ASSERT_NE(found, nullptr);
+    frame_.RefreshCommandStates();
+    EXPECT_FALSE(found->isEnabled());
+  }
+}
+
+}  // namespace
+}  // namespace tessaro
