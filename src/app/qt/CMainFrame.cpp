@@ -48,6 +48,11 @@ constexpr int kCascadeSteps = 8;
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
+// A title or path as a menu item shows it: an ampersand in it is no accelerator mark.
+QString MenuText(const std::string& text) {
+  return FromUtf8(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 // "<file name> - <track name>", as the window and the document menus name an opened file.
 std::string OpenedTitle(const CTessaroDoc& document) {
   const std::string& name = document.Track().name;
@@ -453,7 +458,7 @@ void CMainFrame::RefreshRecentFiles() {
     recentActions_[i]->setVisible(listed);
     if (listed) {
       recentActions_[i]->setText(
-          QStringLiteral("&%1 %2").arg(i + 1).arg(FromUtf8(files[i].string())));
+          QStringLiteral("&%1 %2").arg(i + 1).arg(MenuText(files[i].string())));
     }
   }
 }
@@ -530,7 +535,7 @@ void CMainFrame::RebuildOverlayEntries() {
   CTessaroDoc* active = ActiveDocument();
   for (int i = 0; i < std::min(documents_.Count(), kMostListedDocuments); ++i) {
     const CTessaroDoc* listed = documents_.At(i);
-    QAction* entry = overlayMenu_->addAction(FromUtf8(listed->Title()));
+    QAction* entry = overlayMenu_->addAction(MenuText(listed->Title()));
     entry->setCheckable(true);
     entry->setEnabled(active != nullptr && active != listed);
     entry->setChecked(active != nullptr && active->OverlayMode() == i + 1);
@@ -544,7 +549,7 @@ void CMainFrame::RebuildJoinEntries() {
   joinMenu_->clear();
   for (int i = 0; i < std::min(documents_.Count(), kMostListedDocuments); ++i) {
     const CommandId id = JoinCommand(i);
-    QAction* entry = joinMenu_->addAction(FromUtf8(documents_.At(i)->Title()));
+    QAction* entry = joinMenu_->addAction(MenuText(documents_.At(i)->Title()));
     const CTessaroDoc* active = ActiveDocument();
     entry->setEnabled(active != nullptr && active->State(id).enabled);
     connect(entry, &QAction::triggered, this, [this, id] {

@@ -172,7 +172,10 @@ TEST_F(CMainFrameTest, DroppedFilesOpen) {
 
 TEST_F(CMainFrameTest, JoinAndOverlayMenusListTheOpenDocuments) {
   Open({kData / "sample.gpx", kData / "sample.plt"});
-  const QStringList titles = WindowTitles();
+  // "Ruta & Vuelta" is listed as it reads: its ampersand doubled, no accelerator mark.
+  QStringList titles = WindowTitles();
+  for (QString& title : titles) title.replace('&', "&&");
+  ASSERT_TRUE(titles.contains("sample.gpx - Ruta && Vuelta"));
   frame_.Workspace().setActiveSubWindow(frame_.ChildFrames().front());
 
   QMenu* join = Submenu(ShownMenu("&Editar"), 8);
