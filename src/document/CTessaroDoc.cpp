@@ -294,6 +294,7 @@ void CTessaroDoc::ExportTrack(TrackFileType type) {
   if (!WriteTrackFile(*track_, *path, type, pieceSize, further)) {
     return Tell(FillMessage(kCannotWriteMessage, {path->string()}));
   }
+  unexportedChanges_ = false;
   if (type == TrackFileType::kGpx) {
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
     Tell(FillMessage(kGpxSavedMessage,
@@ -330,6 +331,7 @@ void CTessaroDoc::JoinTrack(int position) {
     if (!list_.Ui().AskYesNo(question)) return;
   }
   if (!track_->AppendTrack(other->Track())) return Tell(kCannotJoinMessage);
+  unexportedChanges_ = true;
   OnTrackChanged();
   Redraw();
 }

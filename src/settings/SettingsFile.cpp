@@ -8,17 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "base/AtomicFile.h"
-#include "base/CodePage.h"
-#include "base/ReadOnlyFile.h"
 #include "settings/PreferenceFields.h"
+#include "settings/WindowsText.h"
 
 namespace tessaro {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kBlanks = " \t\r";
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 // A line break would end the value early and turn its rest into a line of its own.
 std::string OnOneLine(std::string value) {
@@ -91,36 +88,15 @@ class IniValues {
   std::map<std::pair<std::string, std::string>, std::string> values_;
 };
 
-// The file's text as UTF-8: it is UTF-8 (a byte-order mark is dropped) when its bytes are
-// valid UTF-8, and Windows-1252, as other installations write it, otherwise. Nothing when
-// it cannot be read.
-std::optional<std::string> ReadSettingsText(const std::filesystem::path& file) {
-  ReadOnlyFile in(file);
-  if (!in.IsOpen()) return std::nullopt;
-  std::string bytes(in.Size(), '\0');
-  const std::optional<std::size_t> read = in.Read(bytes.data(), bytes.size());
-  if (!read) return std::nullopt;
-  bytes.resize(*read);
-  if (!IsValidUtf8(bytes)) {
-    std::string utf8;
-    AppendWindows1252AsUtf8(bytes, utf8);
-    return utf8;
-  }
-  if (bytes.starts_with(kUtf8Bom)) bytes.erase(0, kUtf8Bom.size());
-  return bytes;
-}
-
 }  // namespace
 
 bool ExportSettingsFile(const std::filesystem::path& file, const PreferenceValues& values) {
-  std::string bytes;
-  AppendUtf8AsWindows1252(FormatSettingsFile(values), kWindows1252DefaultChar, bytes);
-  return WriteFileAtomically(file, bytes);
+  return WriteWindowsText(file, FormatSettingsFile(values));
 }
 
 std::optional<std::vector<std::string_view>> ImportSettingsFile(
     const std::filesystem::path& file, PreferenceValues& values) {
-  const std::optional<std::string> text = ReadSettingsText(file);
+  const std::optional<std::string> text = ReadWindowsText(file);
   if (!text) return std::nullopt;
   const IniValues ini(*text);
   std::vector<std::string_view> refused;
