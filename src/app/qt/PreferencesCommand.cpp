@@ -1,5 +1,6 @@
 #include "app/qt/PreferencesCommand.h"
 
+#include <QCoreApplication>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QString>
@@ -45,14 +46,15 @@ void RunPreferencesCommand(QWidget* parent, DocumentList& documents, SheetServic
   CParametres sheet(LoadPreferences(documents.Store()), std::move(services), parent);
   if (sheet.exec() != QDialog::Accepted) return;
   if (!SavePreferences(documents.Store(), sheet.Values())) {
-    warn(parent, QObject::tr("No puedo escribir el fichero") + QStringLiteral("\n") +
+    warn(parent, QCoreApplication::translate("PreferencesCommand", "No puedo escribir el fichero") + QStringLiteral("\n") +
                      QString::fromStdString(documents.Store().File().string()));
     return;
   }
   if (ReopenLosesChanges(documents) &&
-      !askYesNo(parent, QObject::tr("Hay tracks con cambios sin exportar, que se perderán al "
-                                    "abrirlos de nuevo con las nuevas preferencias.\n¿Desea "
-                                    "abrirlos de nuevo?"))) {
+      !askYesNo(parent, QCoreApplication::translate(
+                            "PreferencesCommand",
+                            "Hay tracks con cambios sin exportar, que se perderán al abrirlos de "
+                            "nuevo con las nuevas preferencias.\n¿Desea abrirlos de nuevo?"))) {
     return;
   }
   ReopenAll(documents);

@@ -35,6 +35,7 @@ CParamColors::CParamColors(const SheetServices& services, QWidget* parent)
   AddColourRow(grid, tr("Ejes"), &P::eixos);
   AddColourRow(grid, tr("Gráfica"), &P::grafic);
   grid->addWidget(transparent_, grid->rowCount(), 0, 1, -1);
+  grid->setRowStretch(grid->rowCount(), 1);
 
   auto* fontBox = new QGroupBox(tr("Fuentes"), this);
   auto* fontColumn = new QVBoxLayout(fontBox);

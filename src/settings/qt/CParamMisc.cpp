@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,18 +62,23 @@ NumberEdit* CParamMisc::AddNumberRow(QGridLayout* grid, const QString& before,
   label->setWordWrap(true);
   grid->addWidget(label, row, 0);
   grid->addWidget(edit, row, 1);
-  grid->addWidget(new QLabel(after, box), row, 2);
+  auto* unit = new QLabel(after, box);
+  unit->setWordWrap(true);
+  grid->addWidget(unit, row, 2);
   return edit;
 }
 
-QWidget* CParamMisc::MakeBrowseButton(QLineEdit* edit, const QString& proposed) {
+QLayout* CParamMisc::MakeFileRow(QLineEdit* edit, const QString& proposed) {
   auto* button = new QPushButton(tr("Buscar"), edit->parentWidget());
   connect(button, &QPushButton::clicked, this, [this, edit, proposed] {
     if (const auto file = AskOpenFile(window(), proposed)) {
       edit->setText(QString::fromStdString(file->string()));
     }
   });
-  return button;
+  auto* row = new QHBoxLayout();
+  row->addWidget(edit, 1);
+  row->addWidget(button);
+  return row;
 }
 
 QWidget* CParamMisc::MakeOziBox() {
@@ -83,8 +89,7 @@ QWidget* CParamMisc::MakeOziBox() {
   oziPath_ = new QLineEdit(box);
   const int oziRow = grid->rowCount();
   grid->addWidget(new QLabel(tr("Ejecutable de Ozi"), box), oziRow, 0);
-  grid->addWidget(oziPath_, oziRow + 1, 0, 1, 2);
-  grid->addWidget(MakeBrowseButton(oziPath_, QString::fromLatin1(kOziProposed)), oziRow + 1, 2);
+  grid->addLayout(MakeFileRow(oziPath_, QString::fromLatin1(kOziProposed)), oziRow + 1, 0, 1, -1);
   piecePoints_ = AddNumberRow(grid, tr("Enviar al Ozi tracks partidos con"), &P::puntsPerTrack,
                               tr("puntos cada uno"), kPiecePointsTipId);
   grid->setColumnStretch(0, 1);
@@ -139,9 +144,8 @@ QWidget* CParamMisc::MakeWaypointBox() {
   onlyWithoutWaypoints_ = new QCheckBox(tr("Solo si el track no contiene Wpts"), box);
   const int row = grid->rowCount();
   grid->addWidget(autoWaypoints_, row, 0, 1, -1);
-  grid->addWidget(autoWaypointFile_, row + 1, 0, 1, 2);
-  grid->addWidget(MakeBrowseButton(autoWaypointFile_, QString::fromLatin1(kWaypointFilesProposed)),
-                  row + 1, 2);
+  grid->addLayout(MakeFileRow(autoWaypointFile_, QString::fromLatin1(kWaypointFilesProposed)),
+                  row + 1, 0, 1, -1);
   grid->addWidget(onlyWithoutWaypoints_, row + 2, 0, 1, -1);
   grid->setColumnStretch(0, 1);
   EnableWhileChecked(autoWaypoints_, autoWaypointFile_);

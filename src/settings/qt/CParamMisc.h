@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QGridLayout;
+class QLayout;
 class QLineEdit;
 
 namespace tessaro {
@@ -33,8 +34,8 @@ class CParamMisc : public PreferencePage {
   NumberEdit* AddNumberRow(QGridLayout* grid, const QString& before,
                            Number PreferenceValues::*member, const QString& after,
                            int tooltipId = 0);
-  // The "Buscar" button that fills `edit` with a file chosen from those `proposed`.
-  QWidget* MakeBrowseButton(QLineEdit* edit, const QString& proposed);
+  // `edit` and its "Buscar" button, which fills it with a file chosen from those `proposed`.
+  QLayout* MakeFileRow(QLineEdit* edit, const QString& proposed);
   void WarnOfUsUnits(bool on);
 
   const SheetServices& services_;
