@@ -37,9 +37,9 @@ constexpr double kSmallestStored = std::numeric_limits<int>::min();
 constexpr NumberRange kAnyWhole{kSmallestStored, kLargestStored, true};
 constexpr NumberRange kNotNegativeWhole{0, kLargestStored, true};
 constexpr NumberRange kPositiveWhole{1, kLargestStored, true};
-constexpr NumberRange kSexRange{0, 1, true};            // woman, man
-constexpr NumberRange kAgeRange{0, 150, true};          // years
-constexpr NumberRange kWeightRange{0, 300, false};      // kilograms
+constexpr NumberRange kSexRange{0, 1, true};        // woman, man
+constexpr NumberRange kAgeRange{0, 150, true};      // years
+constexpr NumberRange kWeightRange{0, 300, false};  // kilograms
 constexpr NumberRange kPiecePointsRange{2, kLargestStored, true};
 constexpr NumberRange kImageSideRange{1, 10000, true};  // pixels
 // No one walks or rides this fast; keeps the stored text a plain number.
@@ -135,8 +135,7 @@ const PreferenceField kFields[] = {
      FlagBinding{keys::EtiquetaAlturaWpts, &P::etiquetaAlturaWpts, FlagText::kDecimal}},
     {kTessaro, keys::MetricaUS.name, 25,
      FlagBinding{keys::MetricaUS, &P::metricaUS, FlagText::kDecimal}},
-    {kTessaro, keys::CampWaypoints.name, 42,
-     TextBinding{keys::CampWaypoints, &P::campWaypoints}},
+    {kTessaro, keys::CampWaypoints.name, 42, TextBinding{keys::CampWaypoints, &P::campWaypoints}},
 };
 
 template <typename... Handlers>
@@ -263,76 +262,73 @@ void LoadField(const PreferenceField& field, const SettingsStore& store, P& v) {
 
 void SaveField(const PreferenceField& field, const P& v, SettingsChanges& changes) {
   std::visit(
-      Overloaded{
-          [&](const auto& b) -> void { changes.Set(b.key, v.*b.member); },
-          [&](const NumberBinding<int>& b) {
-            changes.WriteProfileInt(kSection, b.key, v.*b.member);
-          },
-          [&](const NumberBinding<double>& b) {
-            changes.WriteProfileInt(kSection, b.key, ScaledToStored(v.*b.member, b.factor));
-          },
-          [&](const FontBinding& b) { changes.Set(b.key, FontToSave(b, v)); },
-          [&](const AxisFlagsBinding& b) { changes.Set(b.key, (v.*b.member).Bits()); },
-          [&](const StopSpeedBinding& b) {
-            SetStopSpeedThreshold(changes, StopSpeedFromKmh(v.*b.member));
-          }},
+      Overloaded{[&](const auto& b) -> void { changes.Set(b.key, v.*b.member); },
+                 [&](const NumberBinding<int>& b) {
+                   changes.WriteProfileInt(kSection, b.key, v.*b.member);
+                 },
+                 [&](const NumberBinding<double>& b) {
+                   changes.WriteProfileInt(kSection, b.key, ScaledToStored(v.*b.member, b.factor));
+                 },
+                 [&](const FontBinding& b) { changes.Set(b.key, FontToSave(b, v)); },
+                 [&](const AxisFlagsBinding& b) { changes.Set(b.key, (v.*b.member).Bits()); },
+                 [&](const StopSpeedBinding& b) {
+                   SetStopSpeedThreshold(changes, StopSpeedFromKmh(v.*b.member));
+                 }},
       field.binding);
 }
 
 std::string FormatFileValue(const PreferenceField& field, const P& v) {
   return std::visit(
-      Overloaded{
-          [&](const NumberBinding<int>& b) { return std::to_string(v.*b.member); },
-          [&](const NumberBinding<double>& b) { return FormatFixed(v.*b.member); },
-          [&](const ColourBinding& b) {
-            return std::to_string(static_cast<int>((v.*b.member).ToColorRef()));
-          },
-          [&](const FlagBinding& b) { return FlagFileText(v.*b.member); },
-          [&](const FontBinding& b) { return FontToSave(b, v).ToHex(); },
-          [&](const TextBinding& b) { return v.*b.member; },
-          [&](const LinesBinding& b) { return TemplateLinesText(v.*b.member); },
-          [&](const AxisFlagsBinding& b) { return std::to_string((v.*b.member).Bits()); },
-          [&](const StopSpeedBinding& b) { return FormatFixed(v.*b.member); }},
+      Overloaded{[&](const NumberBinding<int>& b) { return std::to_string(v.*b.member); },
+                 [&](const NumberBinding<double>& b) { return FormatFixed(v.*b.member); },
+                 [&](const ColourBinding& b) {
+                   return std::to_string(static_cast<int>((v.*b.member).ToColorRef()));
+                 },
+                 [&](const FlagBinding& b) { return FlagFileText(v.*b.member); },
+                 [&](const FontBinding& b) { return FontToSave(b, v).ToHex(); },
+                 [&](const TextBinding& b) { return v.*b.member; },
+                 [&](const LinesBinding& b) { return TemplateLinesText(v.*b.member); },
+                 [&](const AxisFlagsBinding& b) { return std::to_string((v.*b.member).Bits()); },
+                 [&](const StopSpeedBinding& b) { return FormatFixed(v.*b.member); }},
       field.binding);
 }
 
 ImportOutcome ParseFileValue(const PreferenceField& field, std::string_view text, P& v) {
-  return std::visit(
-      Overloaded{
-          [&]<typename Number>(const NumberBinding<Number>& b) {
-            return TakeNumber(ParseNumber<Number>(text), b.range, v.*b.member);
-          },
-          [&](const ColourBinding& b) {
-            const auto number = ParseIntegerPrefix(text);
-            if (number) v.*b.member = Rgb::FromColorRef(static_cast<ColorRef>(*number));
-            return Take(number.has_value());
-          },
-          [&](const FlagBinding& b) {
-            const auto on = ParseFlag(b.text, text);
-            if (on) v.*b.member = *on;
-            return Take(on.has_value());
-          },
-          [&](const FontBinding& b) {
-            v.*b.member = LogFontW::FromHex(text);
-            return ImportOutcome::kTaken;
-          },
-          [&](const TextBinding& b) {
-            v.*b.member = std::string(text);
-            return ImportOutcome::kTaken;
-          },
-          [&](const LinesBinding& b) {
-            v.*b.member = TemplateLinesFromText(text);
-            return ImportOutcome::kTaken;
-          },
-          [&](const AxisFlagsBinding& b) {
-            const auto bits = ParseIntegerPrefix(text);
-            if (bits) v.*b.member = AxisFlags::FromBits(*bits);
-            return Take(bits.has_value());
-          },
-          [&](const StopSpeedBinding& b) {
-            return TakeNumber(ParseDecimalPrefix(text), b.range, v.*b.member);
-          }},
-      field.binding);
+  return std::visit(Overloaded{[&]<typename Number>(const NumberBinding<Number>& b) {
+                                 return TakeNumber(ParseNumber<Number>(text), b.range, v.*b.member);
+                               },
+                               [&](const ColourBinding& b) {
+                                 const auto number = ParseIntegerPrefix(text);
+                                 if (number)
+                                   v.*b.member = Rgb::FromColorRef(static_cast<ColorRef>(*number));
+                                 return Take(number.has_value());
+                               },
+                               [&](const FlagBinding& b) {
+                                 const auto on = ParseFlag(b.text, text);
+                                 if (on) v.*b.member = *on;
+                                 return Take(on.has_value());
+                               },
+                               [&](const FontBinding& b) {
+                                 v.*b.member = LogFontW::FromHex(text);
+                                 return ImportOutcome::kTaken;
+                               },
+                               [&](const TextBinding& b) {
+                                 v.*b.member = std::string(text);
+                                 return ImportOutcome::kTaken;
+                               },
+                               [&](const LinesBinding& b) {
+                                 v.*b.member = TemplateLinesFromText(text);
+                                 return ImportOutcome::kTaken;
+                               },
+                               [&](const AxisFlagsBinding& b) {
+                                 const auto bits = ParseIntegerPrefix(text);
+                                 if (bits) v.*b.member = AxisFlags::FromBits(*bits);
+                                 return Take(bits.has_value());
+                               },
+                               [&](const StopSpeedBinding& b) {
+                                 return TakeNumber(ParseDecimalPrefix(text), b.range, v.*b.member);
+                               }},
+                    field.binding);
 }
 
 const NumberRange& RangeOf(int P::*member) { return FindRange(member); }

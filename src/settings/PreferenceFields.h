@@ -90,8 +90,8 @@ struct StopSpeedBinding {
 };
 
 using PreferenceBinding =
-    std::variant<NumberBinding<int>, NumberBinding<double>, ColourBinding, FlagBinding,
-                 FontBinding, TextBinding, LinesBinding, AxisFlagsBinding, StopSpeedBinding>;
+    std::variant<NumberBinding<int>, NumberBinding<double>, ColourBinding, FlagBinding, FontBinding,
+                 TextBinding, LinesBinding, AxisFlagsBinding, StopSpeedBinding>;
 
 struct PreferenceField {
   std::string_view fileSection;

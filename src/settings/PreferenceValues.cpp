@@ -21,10 +21,9 @@ PreferenceValues LoadPreferences(const SettingsStore& store) {
 SettingsChanges PreferenceChanges(const PreferenceValues& values) {
   std::vector<const PreferenceField*> inSaveOrder;
   for (const PreferenceField& field : PreferenceFields()) inSaveOrder.push_back(&field);
-  std::sort(inSaveOrder.begin(), inSaveOrder.end(),
-            [](const PreferenceField* a, const PreferenceField* b) {
-              return a->saveRank < b->saveRank;
-            });
+  std::sort(
+      inSaveOrder.begin(), inSaveOrder.end(),
+      [](const PreferenceField* a, const PreferenceField* b) { return a->saveRank < b->saveRank; });
   SettingsChanges changes;
   for (const PreferenceField* field : inSaveOrder) SaveField(*field, values, changes);
   return changes;

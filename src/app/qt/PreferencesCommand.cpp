@@ -46,7 +46,8 @@ void RunPreferencesCommand(QWidget* parent, DocumentList& documents, SheetServic
   CParametres sheet(LoadPreferences(documents.Store()), std::move(services), parent);
   if (sheet.exec() != QDialog::Accepted) return;
   if (!SavePreferences(documents.Store(), sheet.Values())) {
-    warn(parent, QCoreApplication::translate("PreferencesCommand", "No puedo escribir el fichero") + QStringLiteral("\n") +
+    warn(parent, QCoreApplication::translate("PreferencesCommand", "No puedo escribir el fichero") +
+                     QStringLiteral("\n") +
                      QString::fromStdString(documents.Store().File().string()));
     return;
   }

@@ -70,8 +70,7 @@ void CParamColors::AddColourRow(QGridLayout* grid, const QString& label, Rgb P::
   connect(choose, &QPushButton::clicked, this, [this, &colour] { ChooseColour(colour); });
 }
 
-void CParamColors::AddFontButton(QVBoxLayout* column, const QString& label,
-                                 LogFontW P::*member) {
+void CParamColors::AddFontButton(QVBoxLayout* column, const QString& label, LogFontW P::*member) {
   auto* button = new QPushButton(label, column->parentWidget());
   column->addWidget(button);
   FontChoice& choice = fonts_.emplace_back(FontChoice{member, {}});
@@ -99,21 +98,20 @@ void CParamColors::ShowColour(ColourRow& row, Rgb colour) {
 void CParamColors::PaintSwatch(const ColourRow& row) {
   const std::optional<Rgb> colour = ShownColour(row);
   QPalette palette = row.swatch->palette();
-  palette.setColor(QPalette::Window, colour ? QColor(colour->r, colour->g, colour->b)
-                                            : row.swatch->parentWidget()->palette().color(
-                                                  QPalette::Window));
+  palette.setColor(QPalette::Window,
+                   colour ? QColor(colour->r, colour->g, colour->b)
+                          : row.swatch->parentWidget()->palette().color(QPalette::Window));
   row.swatch->setPalette(palette);
 }
 
 void CParamColors::ChooseColour(ColourRow& row) {
   Rgb current;
   if (!TakeColour(row, current)) return;
-  const QColor chosen =
-      QColorDialog::getColor(QColor(current.r, current.g, current.b), window());
+  const QColor chosen = QColorDialog::getColor(QColor(current.r, current.g, current.b), window());
   if (!chosen.isValid()) return;
-  ShowColour(row, Rgb{static_cast<std::uint8_t>(chosen.red()),
-                      static_cast<std::uint8_t>(chosen.green()),
-                      static_cast<std::uint8_t>(chosen.blue())});
+  ShowColour(row,
+             Rgb{static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()),
+                 static_cast<std::uint8_t>(chosen.blue())});
 }
 
 bool CParamColors::TakeColour(const ColourRow& row, Rgb& colour) {

@@ -41,8 +41,7 @@ class CParamColors : public PreferencePage {
   };
 
   void AddColourRow(QGridLayout* grid, const QString& label, Rgb PreferenceValues::*member);
-  void AddFontButton(QVBoxLayout* column, const QString& label,
-                     LogFontW PreferenceValues::*member);
+  void AddFontButton(QVBoxLayout* column, const QString& label, LogFontW PreferenceValues::*member);
   // The colour the edits show; none while a component is not a number from 0 to 255.
   static std::optional<Rgb> ShownColour(const ColourRow& row);
   static void ShowColour(ColourRow& row, Rgb colour);

@@ -4,8 +4,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -52,8 +52,8 @@ CParamMisc::CParamMisc(const SheetServices& services, QWidget* parent)
 }
 
 template <typename Number>
-NumberEdit* CParamMisc::AddNumberRow(QGridLayout* grid, const QString& before,
-                                     Number P::*member, const QString& after, int tooltipId) {
+NumberEdit* CParamMisc::AddNumberRow(QGridLayout* grid, const QString& before, Number P::*member,
+                                     const QString& after, int tooltipId) {
   QWidget* box = grid->parentWidget();
   auto* edit = new NumberEdit(RangeOf(member), services_, box);
   if (tooltipId != 0) edit->setToolTip(TableText(tooltipId));

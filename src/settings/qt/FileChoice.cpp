@@ -26,8 +26,8 @@ std::optional<std::filesystem::path> AskOpenFile(QWidget* parent, const QString&
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   QString patterns = proposed;
-  dialog.setNameFilters({patterns.replace(QLatin1Char(';'), QLatin1Char(' ')),
-                         QStringLiteral("*")});
+  dialog.setNameFilters(
+      {patterns.replace(QLatin1Char(';'), QLatin1Char(' ')), QStringLiteral("*")});
   return Chosen(dialog);
 }
 

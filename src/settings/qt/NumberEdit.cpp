@@ -60,9 +60,10 @@ bool NumberEdit::Take(double& target) {
 bool NumberEdit::Refuse() {
   const QString lowest = QString::fromStdString(NumberText(range_.lowest));
   const QString highest = QString::fromStdString(NumberText(range_.highest));
-  services_.warn(window(), range_.wholeNumbers
-                               ? tr("Introduzca un número entero entre %1 y %2.").arg(lowest, highest)
-                               : tr("Introduzca un número entre %1 y %2.").arg(lowest, highest));
+  services_.warn(window(),
+                 range_.wholeNumbers
+                     ? tr("Introduzca un número entero entre %1 y %2.").arg(lowest, highest)
+                     : tr("Introduzca un número entre %1 y %2.").arg(lowest, highest));
   setFocus();
   selectAll();
   return false;
