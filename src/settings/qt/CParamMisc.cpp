@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "settings/StringTable.h"
 #include "settings/qt/CheckedEdit.h"
 #include "settings/qt/FileChoice.h"
 #include "settings/qt/NumberEdit.h"
+#include "settings/qt/TableText.h"
 
 namespace tessaro {
 namespace {
@@ -27,8 +27,6 @@ constexpr int kSpeedWindowTipId = 62512;
 constexpr int kUsUnitsWarningId = 132;
 constexpr char kOziProposed[] = "OziExp.exe";
 constexpr char kWaypointFilesProposed[] = "*.wpt;*.gpx";
-
-QString TableText(int id) { return QString::fromStdString(LoadString(id)); }
 
 }  // namespace
 

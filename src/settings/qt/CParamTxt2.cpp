@@ -12,10 +12,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "settings/StringTable.h"
 #include "settings/TemplateLinesFile.h"
 #include "settings/qt/FileChoice.h"
 #include "settings/qt/NumberEdit.h"
+#include "settings/qt/TableText.h"
 
 namespace tessaro {
 namespace {
@@ -32,7 +32,7 @@ constexpr char kNameField[] = "Nombre";
 constexpr char kCommentField[] = "Comentario";
 
 QStringList CommaList(int id) {
-  return QString::fromStdString(LoadString(id)).split(QLatin1Char(','));
+  return TableText(id).split(QLatin1Char(','));
 }
 
 QPushButton* AddButton(QLayout* layout, const QString& text) {
@@ -165,7 +165,7 @@ void CParamTxt2::LoadLines() {
   if (!file) return;
   const auto lines = ReadTemplateLinesFile(*file);
   if (!lines) {
-    services_.warn(window(), QString::fromStdString(LoadString(kCannotOpenFileId)));
+    services_.warn(window(), TableText(kCannotOpenFileId));
     return;
   }
   ShowLines(*lines);

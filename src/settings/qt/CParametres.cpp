@@ -7,12 +7,12 @@
 #include <QVBoxLayout>
 
 #include "settings/SettingsFile.h"
-#include "settings/StringTable.h"
 #include "settings/qt/CParamColors.h"
 #include "settings/qt/CParamEixos.h"
 #include "settings/qt/CParamMisc.h"
 #include "settings/qt/CParamTxt2.h"
 #include "settings/qt/FileChoice.h"
+#include "settings/qt/TableText.h"
 
 namespace tessaro {
 namespace {
@@ -22,8 +22,6 @@ constexpr int kImportId = 62517;
 constexpr int kExportId = 62518;
 constexpr char kSettingsFileExtension[] = "ini";
 constexpr char kSettingsFilesProposed[] = "*.ini";
-
-QString TableText(int id) { return QString::fromStdString(LoadString(id)); }
 
 QString Joined(const std::vector<std::string_view>& names) {
   QStringList list;
