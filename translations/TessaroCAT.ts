@@ -8,10 +8,10 @@
         <translation>No puc escriure el fitxer</translation>
     </message>
     <message>
-        <source>Hay tracks con cambios sin exportar, que se perderán al abrirlos de nuevo con las nuevas preferencias.
+        <source>Hay tracks con cambios sin exportar o que aún se están cargando: se perderán al abrirlos de nuevo con las nuevas preferencias.
 ¿Desea abrirlos de nuevo?</source>
-        <translation>Hi ha tracks amb canvis sense exportar, que es perdran en tornar-los a obrir amb les noves preferències.
-Voleu tornar-los a obrir?</translation>
+        <translation>Hi ha tracks amb canvis sense exportar o que encara s&apos;estan carregant: es perdran en tornar-los a obrir amb les noves preferències.
+Vols tornar-los a obrir?</translation>
     </message>
 </context>
 <context>
@@ -676,11 +676,11 @@ Vols continuar?</translation>
     <name>tessaro::NumberEdit</name>
     <message>
         <source>Introduzca un número entero entre %1 y %2.</source>
-        <translation>Introduïu un nombre enter entre %1 i %2.</translation>
+        <translation>Introdueix un nombre enter entre %1 i %2.</translation>
     </message>
     <message>
         <source>Introduzca un número entre %1 y %2.</source>
-        <translation>Introduïu un nombre entre %1 i %2.</translation>
+        <translation>Introdueix un nombre entre %1 i %2.</translation>
     </message>
 </context>
 </TS>

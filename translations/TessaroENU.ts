@@ -8,9 +8,9 @@
         <translation>Cannot write the file</translation>
     </message>
     <message>
-        <source>Hay tracks con cambios sin exportar, que se perderán al abrirlos de nuevo con las nuevas preferencias.
+        <source>Hay tracks con cambios sin exportar o que aún se están cargando: se perderán al abrirlos de nuevo con las nuevas preferencias.
 ¿Desea abrirlos de nuevo?</source>
-        <translation>Some tracks have changes that were not exported; they will be lost when the tracks are opened again with the new preferences.
+        <translation>Some tracks have changes that were not exported or are still loading; these will be lost when the tracks are opened again with the new preferences.
 Do you want to open them again?</translation>
     </message>
 </context>

@@ -76,10 +76,12 @@ bool CTessaroDoc::OnOpenDocument(const std::filesystem::path& path, OpenMode mod
 }
 
 bool CTessaroDoc::BeginOpen(const std::filesystem::path& path, TrackLoadWorker::Done done) {
-  return loader_.Start(path, track_->settings, std::move(done));
+  loading_ = loader_.Start(path, track_->settings, std::move(done));
+  return loading_;
 }
 
 bool CTessaroDoc::FinishOpen(LoadedFile file, OpenMode mode) {
+  loading_ = false;
   quiet_ = mode == OpenMode::kQuiet;
   const bool opened = TakeLoadedFile(std::move(file));
   quiet_ = false;

@@ -2,9 +2,10 @@
 
 namespace tessaro {
 
-bool ReopenLosesChanges(const DocumentList& documents) {
+bool ReopenLosesWork(const DocumentList& documents) {
   for (int i = 0; i < documents.Count(); ++i) {
-    if (documents.At(i)->HasUnexportedChanges()) return true;
+    const CTessaroDoc& document = *documents.At(i);
+    if (document.HasUnexportedChanges() || document.IsLoading()) return true;
   }
   return false;
 }

@@ -9,8 +9,8 @@
 
 namespace tessaro {
 
-// True when reopening would lose work: a document holds changes not exported.
-bool ReopenLosesChanges(const DocumentList& documents);
+// True when reopening would lose work: a document holds changes not exported or is loading.
+bool ReopenLosesWork(const DocumentList& documents);
 
 // Closes every document and opens again, quietly and in list order, those that came from a
 // file; documents without one stay closed. The paths opened again (a file that no longer

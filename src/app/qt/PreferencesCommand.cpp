@@ -51,11 +51,12 @@ void RunPreferencesCommand(QWidget* parent, DocumentList& documents, SheetServic
                      QString::fromStdString(documents.Store().File().string()));
     return;
   }
-  if (ReopenLosesChanges(documents) &&
-      !askYesNo(parent, QCoreApplication::translate(
-                            "PreferencesCommand",
-                            "Hay tracks con cambios sin exportar, que se perderán al abrirlos de "
-                            "nuevo con las nuevas preferencias.\n¿Desea abrirlos de nuevo?"))) {
+  if (ReopenLosesWork(documents) &&
+      !askYesNo(parent,
+                QCoreApplication::translate(
+                    "PreferencesCommand",
+                    "Hay tracks con cambios sin exportar o que aún se están cargando: se perderán "
+                    "al abrirlos de nuevo con las nuevas preferencias.\n¿Desea abrirlos de nuevo?"))) {
     return;
   }
   ReopenAll(documents);

@@ -16,7 +16,8 @@ SheetServices DesktopSheetServices();
 
 // Shows the sheet on the store of `documents`. On OK writes the settings (saying so when they
 // cannot be written, and then reopening nothing); then, when a document holds changes not
-// exported, asks `askYesNo` first: on No the documents stay as they are, the settings stored.
+// exported or is still loading, asks `askYesNo` first: on No the documents stay as they are,
+// the settings stored.
 void RunPreferencesCommand(QWidget* parent, DocumentList& documents, SheetServices services,
                            const std::function<bool(QWidget*, const QString&)>& askYesNo);
 

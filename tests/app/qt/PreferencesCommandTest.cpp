@@ -54,7 +54,7 @@ TEST_F(PreferencesCommandTest, YesReopensEveryDocumentFromItsFile) {
   EXPECT_EQ(questions, 1);
   ASSERT_EQ(List().Count(), 2);
   EXPECT_EQ(List().At(0)->Track().Count(), 4);
-  EXPECT_FALSE(ReopenLosesChanges(List()));
+  EXPECT_FALSE(ReopenLosesWork(List()));
 }
 
 }  // namespace
