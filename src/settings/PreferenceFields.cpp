@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <type_traits>
 
 #include "base/NumberText.h"
@@ -36,7 +37,6 @@ constexpr double kSmallestStored = std::numeric_limits<int>::min();
 
 constexpr NumberRange kAnyWhole{kSmallestStored, kLargestStored, true};
 constexpr NumberRange kNotNegativeWhole{0, kLargestStored, true};
-constexpr NumberRange kPositiveWhole{1, kLargestStored, true};
 constexpr NumberRange kSexRange{0, 1, true};        // woman, man
 constexpr NumberRange kAgeRange{0, 150, true};      // years
 constexpr NumberRange kWeightRange{0, 300, false};  // kilograms
@@ -200,13 +200,59 @@ std::optional<Number> ParseNumber(std::string_view text) {
   }
 }
 
-ImportOutcome Take(bool taken) { return taken ? ImportOutcome::kTaken : ImportOutcome::kRefused; }
-
 // Stores `number` in `target` when it is there and within `range`.
 template <typename Number>
 ImportOutcome TakeNumber(std::optional<Number> number, const NumberRange& range, Number& target) {
   if (!number || !range.Contains(*number)) return ImportOutcome::kRefused;
   target = *number;
+  return ImportOutcome::kTaken;
+}
+
+// Each binding's reading of a non-empty text of the settings file into the working copy.
+template <typename Number>
+ImportOutcome ParseInto(const NumberBinding<Number>& b, std::string_view text, P& v) {
+  return TakeNumber(ParseNumber<Number>(text), b.range, v.*b.member);
+}
+
+ImportOutcome ParseInto(const StopSpeedBinding& b, std::string_view text, P& v) {
+  return TakeNumber(ParseDecimalPrefix(text), b.range, v.*b.member);
+}
+
+ImportOutcome ParseInto(const ColourBinding& b, std::string_view text, P& v) {
+  int colorRef = 0;
+  const ImportOutcome outcome = TakeNumber(ParseIntegerPrefix(text), kColorRefRange, colorRef);
+  if (outcome == ImportOutcome::kTaken) {
+    v.*b.member = Rgb::FromColorRef(static_cast<ColorRef>(colorRef));
+  }
+  return outcome;
+}
+
+ImportOutcome ParseInto(const FlagBinding& b, std::string_view text, P& v) {
+  const std::optional<bool> on = ParseFlag(b.text, text);
+  if (!on) return ImportOutcome::kRefused;
+  v.*b.member = *on;
+  return ImportOutcome::kTaken;
+}
+
+ImportOutcome ParseInto(const AxisFlagsBinding& b, std::string_view text, P& v) {
+  const std::optional<int> bits = ParseIntegerPrefix(text);
+  if (!bits) return ImportOutcome::kRefused;
+  v.*b.member = AxisFlags::FromBits(*bits);
+  return ImportOutcome::kTaken;
+}
+
+ImportOutcome ParseInto(const FontBinding& b, std::string_view text, P& v) {
+  v.*b.member = LogFontW::FromHex(text);
+  return ImportOutcome::kTaken;
+}
+
+ImportOutcome ParseInto(const TextBinding& b, std::string_view text, P& v) {
+  v.*b.member = std::string(text);
+  return ImportOutcome::kTaken;
+}
+
+ImportOutcome ParseInto(const LinesBinding& b, std::string_view text, P& v) {
+  v.*b.member = TemplateLinesFromText(text);
   return ImportOutcome::kTaken;
 }
 
@@ -294,60 +340,11 @@ std::string FormatFileValue(const PreferenceField& field, const P& v) {
 }
 
 ImportOutcome ParseFileValue(const PreferenceField& field, std::string_view text, P& v) {
-  return std::visit(Overloaded{[&]<typename Number>(const NumberBinding<Number>& b) {
-                                 return TakeNumber(ParseNumber<Number>(text), b.range, v.*b.member);
-                               },
-                               [&](const ColourBinding& b) {
-                                 const auto number = ParseIntegerPrefix(text);
-                                 if (number)
-                                   v.*b.member = Rgb::FromColorRef(static_cast<ColorRef>(*number));
-                                 return Take(number.has_value());
-                               },
-                               [&](const FlagBinding& b) {
-                                 const auto on = ParseFlag(b.text, text);
-                                 if (on) v.*b.member = *on;
-                                 return Take(on.has_value());
-                               },
-                               [&](const FontBinding& b) {
-                                 v.*b.member = LogFontW::FromHex(text);
-                                 return ImportOutcome::kTaken;
-                               },
-                               [&](const TextBinding& b) {
-                                 v.*b.member = std::string(text);
-                                 return ImportOutcome::kTaken;
-                               },
-                               [&](const LinesBinding& b) {
-                                 v.*b.member = TemplateLinesFromText(text);
-                                 return ImportOutcome::kTaken;
-                               },
-                               [&](const AxisFlagsBinding& b) {
-                                 const auto bits = ParseIntegerPrefix(text);
-                                 if (bits) v.*b.member = AxisFlags::FromBits(*bits);
-                                 return Take(bits.has_value());
-                               },
-                               [&](const StopSpeedBinding& b) {
-                                 return TakeNumber(ParseDecimalPrefix(text), b.range, v.*b.member);
-                               }},
-                    field.binding);
+  return std::visit([&](const auto& b) { return ParseInto(b, text, v); }, field.binding);
 }
 
 const NumberRange& RangeOf(int P::*member) { return FindRange(member); }
 const NumberRange& RangeOf(double P::*member) { return FindRange(member); }
-
-std::vector<std::string_view> OutOfRangeKeys(const P& v) {
-  std::vector<std::string_view> keys;
-  for (const PreferenceField& field : kFields) {
-    const bool inRange = std::visit(
-        Overloaded{[](const auto&) -> bool { return true; },
-                   [&]<typename Number>(const NumberBinding<Number>& b) {
-                     return b.range.Contains(v.*b.member);
-                   },
-                   [&](const StopSpeedBinding& b) { return b.range.Contains(v.*b.member); }},
-        field.binding);
-    if (!inRange) keys.push_back(StoreKey(field));
-  }
-  return keys;
-}
 
 std::string NumberText(double value) {
   char digits[32];

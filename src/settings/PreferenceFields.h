@@ -5,8 +5,6 @@
 // settings file. Loading, saving, the settings file and the sheet's validation all walk this
 // one table, so a new setting is one row here and one member in PreferenceValues.
 
-#include <limits>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +26,8 @@ struct NumberRange {
 
 // Each of red, green and blue.
 inline constexpr NumberRange kColourComponentRange{0, 255, true};
+// A whole COLORREF, 0x00BBGGRR.
+inline constexpr NumberRange kColorRefRange{0, 0xFFFFFF, true};
 
 // What reading one value of the settings file did.
 enum class ImportOutcome { kTaken, kRefused };
@@ -122,9 +122,6 @@ ImportOutcome ParseFileValue(const PreferenceField& field, std::string_view text
 // The range of the number a member holds; every number of the sheet has a row.
 const NumberRange& RangeOf(int PreferenceValues::*member);
 const NumberRange& RangeOf(double PreferenceValues::*member);
-
-// The store keys of the numbers in `values` outside their ranges, in the table's order.
-std::vector<std::string_view> OutOfRangeKeys(const PreferenceValues& values);
 
 // The number as the sheet and its messages write it: C locale, as few digits as read back.
 std::string NumberText(double value);

@@ -81,6 +81,7 @@ TEST(PreferenceFieldsTest, ImportRefusesNumbersOutsideTheirRanges) {
       {"Grafica", "EixX", "0"},           {"Grafica", "EixY", "-100"},
       {"Grafica", "DistanciaFixa", "3000000"},  // beyond 32 bits once in metres
       {"Tessaro", "DonaHome", "2"},       {"Color", "Fons", "red"},
+      {"Color", "Text", "16777216"},      {"Color", "Eixos", "-1"},
   };
   ScratchFolder folder;
   for (const Refusal& c : cases) {
@@ -107,7 +108,6 @@ TEST(PreferenceFieldsTest, OutOfRangeStoredNumbersReadAsTheirDefaults) {
   EXPECT_EQ(v.ample, 200);
   EXPECT_EQ(v.cadaXKm, 10.0);
   EXPECT_EQ(v.velocitatMaximaParat, 1.8);
-  EXPECT_TRUE(OutOfRangeKeys(v).empty());
 }
 
 TEST(PreferenceFieldsTest, StopThresholdShowsInKilometresPerHour) {

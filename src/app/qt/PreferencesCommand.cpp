@@ -28,8 +28,7 @@ bool AskYesNoBox(QWidget* parent, const QString& question) {
                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-}  // namespace
-
+// The sheet's message boxes and font chooser, as the windowed program shows them.
 SheetServices DesktopSheetServices() {
   return {[](QWidget* parent, const QString& text) {
             ShowNoticeBox(parent, NoticeKind::Warning, text);
@@ -39,6 +38,8 @@ SheetServices DesktopSheetServices() {
           },
           ChooseFont};
 }
+
+}  // namespace
 
 void RunPreferencesCommand(QWidget* parent, DocumentList& documents, SheetServices services,
                            const std::function<bool(QWidget*, const QString&)>& askYesNo) {

@@ -11,9 +11,6 @@ namespace tessaro {
 
 class DocumentList;
 
-// The sheet's message boxes and font chooser, as the windowed program shows them.
-SheetServices DesktopSheetServices();
-
 // Shows the sheet on the store of `documents`. On OK writes the settings (saying so when they
 // cannot be written, and then reopening nothing); then, when a document holds changes not
 // exported or is still loading, asks `askYesNo` first: on No the documents stay as they are,

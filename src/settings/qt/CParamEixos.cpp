@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "settings/qt/CheckedEdit.h"
+#include "settings/qt/EnableWhileChecked.h"
 #include "settings/qt/NumberEdit.h"
 
 namespace tessaro {

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "settings/qt/CheckedEdit.h"
+#include "settings/qt/EnableWhileChecked.h"
 #include "settings/qt/FileChoice.h"
 #include "settings/qt/NumberEdit.h"
 #include "settings/qt/TableText.h"

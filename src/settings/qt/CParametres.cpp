@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -47,16 +48,22 @@ CParametres::CParametres(const PreferenceValues& values, SheetServices services,
   ShowPages();
   connect(tabs_, &QTabWidget::currentChanged, this, &CParametres::OnTabChanged);
 
+  auto* importButton = new QPushButton(TableText(kImportId), this);
+  auto* exportButton = new QPushButton(TableText(kExportId), this);
+  connect(importButton, &QPushButton::clicked, this, &CParametres::Import);
+  connect(exportButton, &QPushButton::clicked, this, &CParametres::Export);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  connect(buttons->addButton(TableText(kImportId), QDialogButtonBox::ActionRole),
-          &QPushButton::clicked, this, &CParametres::Import);
-  connect(buttons->addButton(TableText(kExportId), QDialogButtonBox::ActionRole),
-          &QPushButton::clicked, this, &CParametres::Export);
   connect(buttons, &QDialogButtonBox::accepted, this, &CParametres::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &CParametres::reject);
+  // The file buttons stand left of the standard ones.
+  auto* buttonRow = new QHBoxLayout();
+  buttonRow->addWidget(importButton);
+  buttonRow->addWidget(exportButton);
+  buttonRow->addStretch();
+  buttonRow->addWidget(buttons);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_);
-  layout->addWidget(buttons);
+  layout->addLayout(buttonRow);
 }
 
 void CParametres::accept() {
