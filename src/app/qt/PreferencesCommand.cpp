@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "app/qt/UserNotice.h"
 #include "document/DocumentReopen.h"
 #include "settings/PreferenceValues.h"
 #include "settings/StringTable.h"

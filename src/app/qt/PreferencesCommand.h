@@ -2,9 +2,11 @@
 // The "Preferencias..." command: the preference sheet over the user's settings; on OK the
 // settings are stored and every open document reopened so that it shows them.
 
-#include "app/qt/UserNotice.h"
+#include <functional>
+
 #include "settings/qt/SheetServices.h"
 
+class QString;
 class QWidget;
 
 namespace tessaro {
