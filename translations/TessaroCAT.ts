@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ca_ES" sourcelanguage="es_ES">
 <context>
+    <name>PreferencesCommand</name>
+    <message>
+        <source>No puedo escribir el fichero</source>
+        <translation>No puc escriure el fitxer</translation>
+    </message>
+    <message>
+        <source>Hay tracks con cambios sin exportar o que aún se están cargando: se perderán al abrirlos de nuevo con las nuevas preferencias.
+¿Desea abrirlos de nuevo?</source>
+        <translation>Hi ha tracks amb canvis sense exportar o que encara s&apos;estan carregant: es perdran en tornar-los a obrir amb les noves preferències.
+Vols tornar-los a obrir?</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Tessaro</source>
@@ -657,6 +670,364 @@ Vols continuar?</translation>
     <message>
         <source>Barra de herramientas</source>
         <translation>Barra d&apos;eines</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::CParamColors</name>
+    <message>
+        <source>Transparente</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>Fuentes tamaño fijo</source>
+        <translation>Fonts de mida fixa</translation>
+    </message>
+    <message>
+        <source>Colores</source>
+        <translation>Colors</translation>
+    </message>
+    <message>
+        <source>Fondo</source>
+        <translation>Fons</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Ejes</source>
+        <translation>Eixos</translation>
+    </message>
+    <message>
+        <source>Gráfica</source>
+        <translation>Gràfica</translation>
+    </message>
+    <message>
+        <source>Fuentes</source>
+        <translation>Fonts</translation>
+    </message>
+    <message>
+        <source>Fuente Titulos</source>
+        <translation>Font dels títols</translation>
+    </message>
+    <message>
+        <source>Fuente Escala</source>
+        <translation>Font de l&apos;escala</translation>
+    </message>
+    <message>
+        <source>Fuente Waypoints</source>
+        <translation>Font dels waypoints</translation>
+    </message>
+    <message>
+        <source>Elegir...</source>
+        <translation>Tria...</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::CParamEixos</name>
+    <message>
+        <source>Usar distancia 3D para eje X y cálculos de distancia</source>
+        <translation>Fes servir la distància 3D per a l&apos;eix X i els càlculs de distància</translation>
+    </message>
+    <message>
+        <source>Eje Y</source>
+        <translation>Eix Y</translation>
+    </message>
+    <message>
+        <source>Altura máxima</source>
+        <translation>Altura màxima</translation>
+    </message>
+    <message>
+        <source>Altura mínima</source>
+        <translation>Altura mínima</translation>
+    </message>
+    <message>
+        <source>Fijar escala alturas</source>
+        <translation>Fixa l&apos;escala d&apos;altures</translation>
+    </message>
+    <message>
+        <source>Mostrar lineas horizontales</source>
+        <translation>Mostra línies horitzontals</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>mts</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Eje X</source>
+        <translation>Eix X</translation>
+    </message>
+    <message>
+        <source>Distancia fija</source>
+        <translation>Distància fixa</translation>
+    </message>
+    <message>
+        <source>Fijar el eje X independientemente de la distancia del track</source>
+        <translation>Fixa l&apos;eix X independentment de la distància del track</translation>
+    </message>
+    <message>
+        <source>Fijar escala distancias</source>
+        <translation>Fixa l&apos;escala de distàncies</translation>
+    </message>
+    <message>
+        <source>Mostrar lineas verticales</source>
+        <translation>Mostra línies verticals</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>Servidor WMS para rutometro</source>
+        <translation>Servidor WMS per al full de ruta</translation>
+    </message>
+    <message>
+        <source>Capa</source>
+        <translation>Capa</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::CParamMisc</name>
+    <message>
+        <source>Utiliza metrica US (ft/mi)</source>
+        <translation>Fes servir unitats dels EUA (ft/mi)</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Ozi</source>
+        <translation>Ozi</translation>
+    </message>
+    <message>
+        <source>Desfase horario GPS - Cámara</source>
+        <translation>Desfasament horari GPS - càmera</translation>
+    </message>
+    <message>
+        <source>segundos, se suma a la fecha de las fotos</source>
+        <translation>segons, se suma a la data de les fotos</translation>
+    </message>
+    <message>
+        <source>Ejecutable de Ozi</source>
+        <translation>Executable de l&apos;Ozi</translation>
+    </message>
+    <message>
+        <source>Enviar al Ozi tracks partidos con</source>
+        <translation>Envia a l&apos;Ozi tracks partits en</translation>
+    </message>
+    <message>
+        <source>puntos cada uno</source>
+        <translation>punts cadascun</translation>
+    </message>
+    <message>
+        <source>Imagen</source>
+        <translation>Imatge</translation>
+    </message>
+    <message>
+        <source>Imagen de tamaño fijo</source>
+        <translation>Imatge de mida fixa</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Estadisticas</source>
+        <translation>Estadístiques</translation>
+    </message>
+    <message>
+        <source>Pendientes máximas durante al menos</source>
+        <translation>Pendents màxims durant almenys</translation>
+    </message>
+    <message>
+        <source>metros</source>
+        <translation>metres</translation>
+    </message>
+    <message>
+        <source>Velocidad máxima durante al menos</source>
+        <translation>Velocitat màxima durant almenys</translation>
+    </message>
+    <message>
+        <source>segundos</source>
+        <translation>segons</translation>
+    </message>
+    <message>
+        <source>Parado cuando la velocidad es menor de</source>
+        <translation>Aturat quan la velocitat és inferior a</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>No acumular variaciones de alturas menores de</source>
+        <translation>No acumulis variacions d&apos;altura inferiors a</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>profundidad</source>
+        <translation>profunditat</translation>
+    </message>
+    <message>
+        <source>Alturas como</source>
+        <translation>Altures com a</translation>
+    </message>
+    <message>
+        <source>Waypoints</source>
+        <translation>Waypoints</translation>
+    </message>
+    <message>
+        <source>Solo importar wpts cercanos</source>
+        <translation>Importa només els wpts propers</translation>
+    </message>
+    <message>
+        <source>Importar wpts máximo a esta distancia</source>
+        <translation>Importa wpts com a màxim a aquesta distància</translation>
+    </message>
+    <message>
+        <source>Cargar waypoints automaticamente con cada track</source>
+        <translation>Carrega waypoints automàticament amb cada track</translation>
+    </message>
+    <message>
+        <source>Solo si el track no contiene Wpts</source>
+        <translation>Només si el track no té wpts</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::CParamTxt2</name>
+    <message>
+        <source>Texto</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Insertar Linea</source>
+        <translation>Insereix línia</translation>
+    </message>
+    <message>
+        <source>Modificar Linea</source>
+        <translation>Modifica línia</translation>
+    </message>
+    <message>
+        <source>Borrar Linea</source>
+        <translation>Esborra línia</translation>
+    </message>
+    <message>
+        <source>Borrar Todo</source>
+        <translation>Esborra-ho tot</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetes</translation>
+    </message>
+    <message>
+        <source>Insertar tag</source>
+        <translation>Insereix etiqueta</translation>
+    </message>
+    <message>
+        <source>Grabar Texto</source>
+        <translation>Desa el text</translation>
+    </message>
+    <message>
+        <source>Cargar Texto</source>
+        <translation>Carrega el text</translation>
+    </message>
+    <message>
+        <source>Parametros calculos calorias</source>
+        <translation>Paràmetres del càlcul de calories</translation>
+    </message>
+    <message>
+        <source>Mujer</source>
+        <translation>Dona</translation>
+    </message>
+    <message>
+        <source>Hombre</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Edad:</source>
+        <translation>Edat:</translation>
+    </message>
+    <message>
+        <source>años</source>
+        <translation>anys</translation>
+    </message>
+    <message>
+        <source>Peso:</source>
+        <translation>Pes:</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Comentario</source>
+        <translation>Comentari</translation>
+    </message>
+    <message>
+        <source>Añadir etiqueta con altura a los wpts</source>
+        <translation>Afegeix l&apos;altura a les etiquetes dels wpts</translation>
+    </message>
+    <message>
+        <source>Utiliza este campo en las etiquetas de los wpts:</source>
+        <translation>Fes servir aquest camp a les etiquetes dels wpts:</translation>
+    </message>
+    <message>
+        <source>No puedo escribir el fichero</source>
+        <translation>No puc escriure el fitxer</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::CParametres</name>
+    <message>
+        <source>Colores / Fuentes</source>
+        <translation>Colors / Fonts</translation>
+    </message>
+    <message>
+        <source>Textos</source>
+        <translation>Textos</translation>
+    </message>
+    <message>
+        <source>Ejes \ Misc</source>
+        <translation>Eixos \ Misc</translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation>Altres</translation>
+    </message>
+    <message>
+        <source>Valores no válidos, no cargados: %1</source>
+        <translation>Valors no vàlids, no carregats: %1</translation>
+    </message>
+    <message>
+        <source>No puedo escribir el fichero</source>
+        <translation>No puc escriure el fitxer</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::NumberEdit</name>
+    <message>
+        <source>Introduzca un número entero entre %1 y %2.</source>
+        <translation>Introdueix un nombre enter entre %1 i %2.</translation>
+    </message>
+    <message>
+        <source>Introduzca un número entre %1 y %2.</source>
+        <translation>Introdueix un nombre entre %1 i %2.</translation>
     </message>
 </context>
 </TS>

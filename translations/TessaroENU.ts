@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="es_ES">
 <context>
+    <name>PreferencesCommand</name>
+    <message>
+        <source>No puedo escribir el fichero</source>
+        <translation>Cannot write the file</translation>
+    </message>
+    <message>
+        <source>Hay tracks con cambios sin exportar o que aún se están cargando: se perderán al abrirlos de nuevo con las nuevas preferencias.
+¿Desea abrirlos de nuevo?</source>
+        <translation>Some tracks have changes that were not exported or are still loading; these will be lost when the tracks are opened again with the new preferences.
+Do you want to open them again?</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Tessaro</source>
@@ -657,6 +670,364 @@ Do you want to continue?</translation>
     <message>
         <source>Barra de herramientas</source>
         <translation>Toolbar</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::CParamColors</name>
+    <message>
+        <source>Transparente</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>Fuentes tamaño fijo</source>
+        <translation>Fixed-size fonts</translation>
+    </message>
+    <message>
+        <source>Colores</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>Fondo</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Ejes</source>
+        <translation>Axes</translation>
+    </message>
+    <message>
+        <source>Gráfica</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>Fuentes</source>
+        <translation>Fonts</translation>
+    </message>
+    <message>
+        <source>Fuente Titulos</source>
+        <translation>Title font</translation>
+    </message>
+    <message>
+        <source>Fuente Escala</source>
+        <translation>Scale font</translation>
+    </message>
+    <message>
+        <source>Fuente Waypoints</source>
+        <translation>Waypoint font</translation>
+    </message>
+    <message>
+        <source>Elegir...</source>
+        <translation>Choose...</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::CParamEixos</name>
+    <message>
+        <source>Usar distancia 3D para eje X y cálculos de distancia</source>
+        <translation>Use 3D distance for the X axis and distance calculations</translation>
+    </message>
+    <message>
+        <source>Eje Y</source>
+        <translation>Y axis</translation>
+    </message>
+    <message>
+        <source>Altura máxima</source>
+        <translation>Maximum altitude</translation>
+    </message>
+    <message>
+        <source>Altura mínima</source>
+        <translation>Minimum altitude</translation>
+    </message>
+    <message>
+        <source>Fijar escala alturas</source>
+        <translation>Fixed altitude scale</translation>
+    </message>
+    <message>
+        <source>Mostrar lineas horizontales</source>
+        <translation>Show horizontal lines</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>mts</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Eje X</source>
+        <translation>X axis</translation>
+    </message>
+    <message>
+        <source>Distancia fija</source>
+        <translation>Fixed distance</translation>
+    </message>
+    <message>
+        <source>Fijar el eje X independientemente de la distancia del track</source>
+        <translation>Fix the X axis whatever the distance of the track</translation>
+    </message>
+    <message>
+        <source>Fijar escala distancias</source>
+        <translation>Fixed distance scale</translation>
+    </message>
+    <message>
+        <source>Mostrar lineas verticales</source>
+        <translation>Show vertical lines</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>Servidor WMS para rutometro</source>
+        <translation>WMS server for the route sheet</translation>
+    </message>
+    <message>
+        <source>Capa</source>
+        <translation>Layer</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::CParamMisc</name>
+    <message>
+        <source>Utiliza metrica US (ft/mi)</source>
+        <translation>Use US units (ft/mi)</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Ozi</source>
+        <translation>Ozi</translation>
+    </message>
+    <message>
+        <source>Desfase horario GPS - Cámara</source>
+        <translation>GPS - camera time offset</translation>
+    </message>
+    <message>
+        <source>segundos, se suma a la fecha de las fotos</source>
+        <translation>seconds, added to the photos&apos; dates</translation>
+    </message>
+    <message>
+        <source>Ejecutable de Ozi</source>
+        <translation>Ozi executable</translation>
+    </message>
+    <message>
+        <source>Enviar al Ozi tracks partidos con</source>
+        <translation>Send tracks to Ozi split into</translation>
+    </message>
+    <message>
+        <source>puntos cada uno</source>
+        <translation>points each</translation>
+    </message>
+    <message>
+        <source>Imagen</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Imagen de tamaño fijo</source>
+        <translation>Fixed-size image</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Estadisticas</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Pendientes máximas durante al menos</source>
+        <translation>Maximum gradients over at least</translation>
+    </message>
+    <message>
+        <source>metros</source>
+        <translation>metres</translation>
+    </message>
+    <message>
+        <source>Velocidad máxima durante al menos</source>
+        <translation>Maximum speed over at least</translation>
+    </message>
+    <message>
+        <source>segundos</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Parado cuando la velocidad es menor de</source>
+        <translation>Stopped when the speed is below</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>No acumular variaciones de alturas menores de</source>
+        <translation>Do not accumulate altitude changes below</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>profundidad</source>
+        <translation>depth</translation>
+    </message>
+    <message>
+        <source>Alturas como</source>
+        <translation>Altitudes as</translation>
+    </message>
+    <message>
+        <source>Waypoints</source>
+        <translation>Waypoints</translation>
+    </message>
+    <message>
+        <source>Solo importar wpts cercanos</source>
+        <translation>Import only nearby wpts</translation>
+    </message>
+    <message>
+        <source>Importar wpts máximo a esta distancia</source>
+        <translation>Import wpts at most this far</translation>
+    </message>
+    <message>
+        <source>Cargar waypoints automaticamente con cada track</source>
+        <translation>Load waypoints automatically with every track</translation>
+    </message>
+    <message>
+        <source>Solo si el track no contiene Wpts</source>
+        <translation>Only if the track has no wpts</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::CParamTxt2</name>
+    <message>
+        <source>Texto</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Insertar Linea</source>
+        <translation>Insert line</translation>
+    </message>
+    <message>
+        <source>Modificar Linea</source>
+        <translation>Change line</translation>
+    </message>
+    <message>
+        <source>Borrar Linea</source>
+        <translation>Delete line</translation>
+    </message>
+    <message>
+        <source>Borrar Todo</source>
+        <translation>Delete all</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>Insertar tag</source>
+        <translation>Insert tag</translation>
+    </message>
+    <message>
+        <source>Grabar Texto</source>
+        <translation>Save text</translation>
+    </message>
+    <message>
+        <source>Cargar Texto</source>
+        <translation>Load text</translation>
+    </message>
+    <message>
+        <source>Parametros calculos calorias</source>
+        <translation>Calorie calculation</translation>
+    </message>
+    <message>
+        <source>Mujer</source>
+        <translation>Woman</translation>
+    </message>
+    <message>
+        <source>Hombre</source>
+        <translation>Man</translation>
+    </message>
+    <message>
+        <source>Edad:</source>
+        <translation>Age:</translation>
+    </message>
+    <message>
+        <source>años</source>
+        <translation>years</translation>
+    </message>
+    <message>
+        <source>Peso:</source>
+        <translation>Weight:</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Comentario</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Añadir etiqueta con altura a los wpts</source>
+        <translation>Add the altitude to wpt labels</translation>
+    </message>
+    <message>
+        <source>Utiliza este campo en las etiquetas de los wpts:</source>
+        <translation>Use this field in wpt labels:</translation>
+    </message>
+    <message>
+        <source>No puedo escribir el fichero</source>
+        <translation>Cannot write the file</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::CParametres</name>
+    <message>
+        <source>Colores / Fuentes</source>
+        <translation>Colours / Fonts</translation>
+    </message>
+    <message>
+        <source>Textos</source>
+        <translation>Texts</translation>
+    </message>
+    <message>
+        <source>Ejes \ Misc</source>
+        <translation>Axes \ Misc</translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Valores no válidos, no cargados: %1</source>
+        <translation>Invalid values, not loaded: %1</translation>
+    </message>
+    <message>
+        <source>No puedo escribir el fichero</source>
+        <translation>Cannot write the file</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::NumberEdit</name>
+    <message>
+        <source>Introduzca un número entero entre %1 y %2.</source>
+        <translation>Please enter a whole number between %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Introduzca un número entre %1 y %2.</source>
+        <translation>Please enter a number between %1 and %2.</translation>
     </message>
 </context>
 </TS>

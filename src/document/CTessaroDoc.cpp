@@ -77,10 +77,12 @@ bool CTessaroDoc::OnOpenDocument(const std::filesystem::path& path, OpenMode mod
 }
 
 bool CTessaroDoc::BeginOpen(const std::filesystem::path& path, TrackLoadWorker::Done done) {
-  return loader_.Start(path, track_->settings, std::move(done));
+  loading_ = loader_.Start(path, track_->settings, std::move(done));
+  return loading_;
 }
 
 bool CTessaroDoc::FinishOpen(LoadedFile file, OpenMode mode) {
+  loading_ = false;
   quiet_ = mode == OpenMode::kQuiet;
   const bool opened = TakeLoadedFile(std::move(file));
   quiet_ = false;
@@ -321,6 +323,7 @@ void CTessaroDoc::ExportTrack(TrackFileType type) {
   if (!WriteTrackFile(*track_, *path, type, pieceSize, further)) {
     return Tell(FillMessage(kCannotWriteMessage, {path->string()}));
   }
+  unexportedChanges_ = false;
   if (type == TrackFileType::kGpx) {
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
     Tell(FillMessage(kGpxSavedMessage,
@@ -357,6 +360,7 @@ void CTessaroDoc::JoinTrack(int position) {
     if (!list_.Ui().AskYesNo(question)) return;
   }
   if (!track_->AppendTrack(other->Track())) return Tell(kCannotJoinMessage);
+  unexportedChanges_ = true;
   OnTrackChanged();
   Redraw();
 }

@@ -88,6 +88,11 @@ class CTessaroDoc {
   const TrackSeries& Speed() const { return speed_; }
   const TrackSeries& Slope() const { return slope_; }
   const DocumentSettings& Settings() const { return settings_; }
+  // The track was changed (a join) since it was opened or last exported: reopening the file
+  // would lose the change.
+  bool HasUnexportedChanges() const { return unexportedChanges_; }
+  // A load begun on the worker has not been taken in yet.
+  bool IsLoading() const { return loading_; }
   // `Ample` x `Alt` when the image size is fixed; none: the view's size decides.
   std::optional<PictureSize> FixedImageSize() const;
   // The profile with the statistics text and the overlay, at the canvas size.
@@ -137,6 +142,8 @@ class CTessaroDoc {
   std::string title_;
   std::filesystem::path pathName_;
   bool quiet_ = false;
+  bool unexportedChanges_ = false;
+  bool loading_ = false;
   // Last, so that it is the first to go: no load outlives what it reports to.
   TrackLoadWorker loader_;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The working copy the preference sheet edits: every setting of the sheet in the units the
 // sheet shows. Loaded from the store when the sheet opens, written back on OK, exchanged with
-// settings files by SettingsFile. Defaults live in SettingKeys.h only, so a value is
+// settings files by SettingsFile; each member has its row in PreferenceFields.h. Defaults
+// live in SettingKeys.h only, so a value is
 // meaningful after LoadPreferences, not after default construction.
 
 #include <string>
@@ -67,12 +68,15 @@ struct PreferenceValues {
   friend bool operator==(const PreferenceValues&, const PreferenceValues&) = default;
 };
 
-// Every key of the sheet, converted to the sheet's units.
+// Every key of the sheet, converted to the sheet's units; a number outside the range the
+// sheet allows (PreferenceFields.h) reads as its default.
 PreferenceValues LoadPreferences(const SettingsStore& store);
 
-// Writes every key in the sheet's OK order, the waypoint font with its escapement forced to
-// kWaypointLabelEscapement and scaled values truncated towards zero (ScaledToStored), with one
-// rewrite of the file. False, and the store unchanged, when the file cannot be written.
+// Every key as the sheet's OK writes it, in the order it writes them: the waypoint font with
+// its escapement forced to kWaypointLabelEscapement, scaled values truncated towards zero.
+SettingsChanges PreferenceChanges(const PreferenceValues& values);
+
+// Writes PreferenceChanges(values) with one rewrite of the file. False, and the store unchanged, when the file cannot be written.
 bool SavePreferences(SettingsStore& store, const PreferenceValues& values);
 
 // The waypoint font as it is saved and exported: escapement forced to kWaypointLabelEscapement.

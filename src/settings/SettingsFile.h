@@ -13,6 +13,9 @@
 // lines are written each followed by a backslash.
 
 #include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "settings/PreferenceValues.h"
 
@@ -22,12 +25,14 @@ namespace tessaro {
 // kWaypointLabelEscapement. False, and the file untouched, when it cannot be written.
 bool ExportSettingsFile(const std::filesystem::path& file, const PreferenceValues& values);
 
-// Reads every key the file's table knows into `values`. A missing, empty or unreadable value
-// keeps the current one (an integer or number also when the text does not start with one);
+// Reads every key the file's table knows into `values`. A missing or empty value keeps the
+// current one, and so does a refused one: a number or flag whose text does not start with a
+// number, or a number outside its range (PreferenceFields.h);
 // TamanyFixe is on unless its text is exactly "0"; ParametresEixos sets the four axis flags;
 // a non-empty Textes replaces the template lines, re-joining the tokens "[V\]" and "[P\]"
-// that the backslash separator cut in two. False, and `values` untouched, when the file
-// cannot be read.
-bool ImportSettingsFile(const std::filesystem::path& file, PreferenceValues& values);
+// that the backslash separator cut in two. The file's names of the refused keys, in the
+// file's order; nothing, and `values` untouched, when the file cannot be read.
+std::optional<std::vector<std::string_view>> ImportSettingsFile(
+    const std::filesystem::path& file, PreferenceValues& values);
 
 }  // namespace tessaro

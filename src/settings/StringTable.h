@@ -14,6 +14,9 @@ namespace tessaro {
 // The program's name, as window titles show it.
 inline constexpr int kProgramNameId = 128;
 
+// "No puedo abrir el fichero".
+inline constexpr int kCannotOpenFileId = 62461;
+
 // The explorer's 17 list-column headers are the texts of this number and the 16 after
 // it, in column order.
 inline constexpr int kFirstExplorerColumnHeaderId = 62471;

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -76,6 +77,21 @@ QFont ToQFont(const LogFontW& logFont) {
   font.setHintingPreference(QFont::PreferFullHinting);  // whole-pixel advances
   font.setPixelSize(PixelSizeFor(font, logFont.height));
   return font;
+}
+
+LogFontW ToLogFont(const QFont& font, const LogFontW& base) {
+  constexpr double kPixelsPerPoint = 96.0 / 72.0;
+  LogFontW logFont = base;
+  const int pixels = font.pixelSize() > 0
+                         ? font.pixelSize()
+                         : static_cast<int>(std::lround(font.pointSizeF() * kPixelsPerPoint));
+  logFont.height = -std::clamp(pixels, 1, kMaxPixelSize);
+  logFont.weight = static_cast<std::int32_t>(font.weight());
+  logFont.italic = font.italic() ? 1 : 0;
+  logFont.underline = font.underline() ? 1 : 0;
+  logFont.strikeOut = font.strikeOut() ? 1 : 0;
+  logFont.SetFaceName(font.family().toStdString());
+  return logFont;
 }
 
 }  // namespace tessaro

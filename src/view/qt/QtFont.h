@@ -19,4 +19,9 @@ inline constexpr int kDefaultFontPixelSize = 16;
 // whole-pixel advances of GDI's TextOut.
 QFont ToQFont(const LogFontW& logFont);
 
+// `base` with the face, size, weight and effects of `font` (a font chooser's answer): the
+// height becomes the em height in pixels (negative), from the point size at 96 pixels per
+// inch when the font has no pixel size; escapement, character set and the rest stay.
+LogFontW ToLogFont(const QFont& font, const LogFontW& base);
+
 }  // namespace tessaro
