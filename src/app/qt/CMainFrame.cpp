@@ -24,8 +24,10 @@
 #include "app/qt/CIdioma.h"
 #include "app/qt/CMdiClient.h"
 #include "app/qt/DocumentPng.h"
+#include "app/qt/PreferencesCommand.h"
 #include "app/qt/ToolbarIcons.h"
 #include "document/CTessaroDoc.h"
+#include "document/DocumentReopen.h"
 #include "settings/SettingsStore.h"
 #include "settings/StringTable.h"
 #include "view/qt/ProfileClipboard.h"
@@ -197,7 +199,7 @@ bool CMainFrame::RenderPng(const CTessaroDoc& document, const std::filesystem::p
 
 // --- Opening ---
 
-void CMainFrame::OpenFile(const std::filesystem::path& file) {
+void CMainFrame::OpenFile(const std::filesystem::path& file, OpenMode mode) {
   CTessaroDoc& document = documents_.New();
   document.SetTitle(file.filename().string());
   CChildFrame& frame = AddFrame(document);
@@ -207,22 +209,23 @@ void CMainFrame::OpenFile(const std::filesystem::path& file) {
   CChildFrame* target = &frame;
   // The worker hands the result over to this thread; closing the window first cancels the
   // load, and no result outlives its window.
-  const bool started = document.BeginOpen(file, [this, target, file](LoadedFile loaded) {
+  const bool started = document.BeginOpen(file, [this, target, file, mode](LoadedFile loaded) {
     auto result = std::make_shared<LoadedFile>(std::move(loaded));
     QMetaObject::invokeMethod(
-        target, [this, target, file, result] { FinishLoad(target, file, std::move(*result)); },
+        target,
+        [this, target, file, result, mode] { FinishLoad(target, file, std::move(*result), mode); },
         Qt::QueuedConnection);
   });
-  if (!started) FinishLoad(target, file, LoadedFile{});
+  if (!started) FinishLoad(target, file, LoadedFile{}, mode);
 }
 
 void CMainFrame::FinishLoad(CChildFrame* frame, const std::filesystem::path& file,
-                            LoadedFile loaded) {
+                            LoadedFile loaded, OpenMode mode) {
   CTessaroDoc& document = frame->Document();
   loading_.erase(&document);
   ShowBusy();
   const int firstFurther = documents_.Count();
-  if (!document.FinishOpen(std::move(loaded))) {
+  if (!document.FinishOpen(std::move(loaded), mode)) {
     recent_.Remove(file);
     frame->close();
     return;
@@ -234,6 +237,14 @@ void CMainFrame::FinishLoad(CChildFrame* frame, const std::filesystem::path& fil
   frame->View().OnUpdate();
   AddFramesFrom(firstFurther);
   RefreshCommandStates();
+}
+
+void CMainFrame::ReopenDocuments() {
+  const std::vector<std::filesystem::path> paths = PathsToReopen(documents_);
+  // Deleted at once, not closed later: each document writes its settings back as it goes,
+  // and the reopened ones must read what the sheet and the closed ones left.
+  for (CChildFrame* frame : ChildFrames()) delete frame;
+  for (const std::filesystem::path& path : paths) OpenFile(path, OpenMode::kQuiet);
 }
 
 void CMainFrame::AddFramesFrom(int position) {
@@ -570,7 +581,9 @@ QMenu* CMainFrame::CreateWaypointMenu() {
 
 QMenu* CMainFrame::CreateToolsMenu() {
   QMenu* menu = menuBar()->addMenu(tr("&Herramientas"));
-  menu->addAction(LaterAction(tr("Preferencias...")));
+  menu->addAction(Action(tr("Preferencias..."), [this] {
+    RunPreferencesCommand(this, documents_, [this] { ReopenDocuments(); });
+  }));
   menu->addAction(Action(tr("Idioma"), [this] { RunLanguageCommand(this); }));
   menu->addSeparator();
   AddLaterActions(menu, {QT_TR_NOOP("Explorador"), QT_TR_NOOP("Conversiones Batch..."),

@@ -40,7 +40,10 @@ class CMainFrame : public QMainWindow {
 
   // Opens `file` in a new document window, loading it on the document's worker while the
   // window stays responsive; a file that does not load closes its window after saying so.
-  void OpenFile(const std::filesystem::path& file);
+  void OpenFile(const std::filesystem::path& file, OpenMode mode = OpenMode::kInteractive);
+  // Closes every document window and opens again, quietly, the files they showed: the
+  // documents read the settings anew.
+  void ReopenDocuments();
   // Loads still running.
   int PendingLoads() const { return static_cast<int>(loading_.size()); }
 
@@ -97,7 +100,8 @@ class CMainFrame : public QMainWindow {
   void AskAndOpen();
   void NewDocument();
   CChildFrame& AddFrame(CTessaroDoc& document);
-  void FinishLoad(CChildFrame* frame, const std::filesystem::path& file, LoadedFile loaded);
+  void FinishLoad(CChildFrame* frame, const std::filesystem::path& file, LoadedFile loaded,
+                  OpenMode mode);
   void AddFramesFrom(int position);
   void OnFrameClosed(CTessaroDoc& document);
   void ShowBusy();

@@ -42,7 +42,8 @@ SheetServices DesktopSheetServices() {
 
 }  // namespace
 
-void RunPreferencesCommand(QWidget* parent, DocumentList& documents, SheetServices services,
+void RunPreferencesCommand(QWidget* parent, DocumentList& documents,
+                           const std::function<void()>& reopen, SheetServices services,
                            const std::function<bool(QWidget*, const QString&)>& askYesNo) {
   const auto warn = services.warn;
   CParametres sheet(LoadPreferences(documents.Store()), std::move(services), parent);
@@ -61,11 +62,12 @@ void RunPreferencesCommand(QWidget* parent, DocumentList& documents, SheetServic
                     "al abrirlos de nuevo con las nuevas preferencias.\n¿Desea abrirlos de nuevo?"))) {
     return;
   }
-  ReopenAll(documents);
+  reopen();
 }
 
-void RunPreferencesCommand(QWidget* parent, DocumentList& documents) {
-  RunPreferencesCommand(parent, documents, DesktopSheetServices(), AskYesNoBox);
+void RunPreferencesCommand(QWidget* parent, DocumentList& documents,
+                           const std::function<void()>& reopen) {
+  RunPreferencesCommand(parent, documents, reopen, DesktopSheetServices(), AskYesNoBox);
 }
 
 }  // namespace tessaro

@@ -122,6 +122,17 @@ TEST_F(CMainFrameTest, AFileOfTheCommandLineOpensInAWindowNamedAfterFileAndTrack
   EXPECT_TRUE(said_.isEmpty()) << said_.join('\n').toStdString();
 }
 
+TEST_F(CMainFrameTest, ReopeningShowsTheSameFilesInTheirOrder) {
+  Open({kData / "sample.gpx", kData / "sample.plt"});
+  const QStringList before = WindowTitles();
+  ASSERT_EQ(before.size(), 2);
+  frame_.ReopenDocuments();
+  WaitForLoads();
+  EXPECT_EQ(WindowTitles(), before);
+  EXPECT_EQ(frame_.Documents().Count(), 2);
+  EXPECT_TRUE(said_.isEmpty()) << said_.join('\n').toStdString();
+}
+
 TEST_F(CMainFrameTest, EachFurtherTrackOfAFileOpensInAWindowOfItsOwn) {
   const auto twoTracks = folder_.Write(
       "two.gpx",
@@ -264,7 +275,7 @@ TEST_F(CMainFrameTest, GeneratePngWritesTheWindowsProfileAtTheFixedSizeOrTheView
 
 TEST_F(CMainFrameTest, LaterFeaturesStandDisabledInTheMenus) {
   Open({kData / "sample.gpx"});
-  for (const QString title : {"Preferencias...", "Explorador", "Vista 3D", "Abrir Track Web..."}) {
+  for (const QString title : {"Explorador", "Vista 3D", "Abrir Track Web..."}) {
     SCOPED_TRACE(title.toStdString());
     QAction* found = nullptr;
     for (QAction* action : frame_.findChildren<QAction*>()) {

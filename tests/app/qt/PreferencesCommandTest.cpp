@@ -31,10 +31,12 @@ class PreferencesCommandTest : public DocumentFixture {
     });
     SheetServices services{[](QWidget*, const QString&) {}, [](QWidget*, const QString&) {},
                            [](QWidget*, const LogFontW&) { return std::optional<LogFontW>(); }};
-    RunPreferencesCommand(nullptr, List(), services, [this, reopen](QWidget*, const QString&) {
-      ++questions;
-      return reopen;
-    });
+    RunPreferencesCommand(
+        nullptr, List(), [this] { ReopenAll(List()); }, services,
+        [this, reopen](QWidget*, const QString&) {
+          ++questions;
+          return reopen;
+        });
   }
 
   int questions = 0;
