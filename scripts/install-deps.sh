@@ -9,7 +9,7 @@ packages=(
   proj-bin
   libpng-dev zlib1g-dev
   qt6-base-dev libgl-dev
-  qt6-tools-dev qt6-l10n-tools
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-liberation
   gpsbabel
   locales

@@ -1,6 +1,8 @@
 #include "app/qt/LanguageLoader.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QString>
 #include <QTranslator>
 #include <memory>
@@ -14,6 +16,18 @@ namespace tessaro {
 namespace {
 
 constexpr char kStringTableContext[] = "StringTable";
+// The language of the texts built into the program.
+const QString kBuiltInLanguage = QStringLiteral("es_ES");
+
+// Qt's own texts (dialog buttons, file choosers) in the program's language, from the
+// toolkit's translations where the system has them; English otherwise.
+void InstallToolkitTranslation(QCoreApplication& application, const QString& language) {
+  auto translator = std::make_unique<QTranslator>(&application);
+  if (translator->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator.release());
+  }
+}
 
 }  // namespace
 
@@ -43,9 +57,11 @@ QTranslator* InstallLanguagePack(QCoreApplication& application, const std::files
 QTranslator* InstallConfiguredLanguage(QCoreApplication& application, const SettingsStore& settings,
                                        const std::vector<std::filesystem::path>& packFolders) {
   const std::string fileName = settings.Get(keys::Idioma);
-  if (fileName.empty()) return nullptr;
-  const std::filesystem::path file = LocateLanguagePack(packFolders, fileName);
-  return file.empty() ? nullptr : InstallLanguagePack(application, file);
+  const std::filesystem::path file =
+      fileName.empty() ? std::filesystem::path() : LocateLanguagePack(packFolders, fileName);
+  QTranslator* pack = file.empty() ? nullptr : InstallLanguagePack(application, file);
+  InstallToolkitTranslation(application, pack != nullptr ? pack->language() : kBuiltInLanguage);
+  return pack;
 }
 
 }  // namespace tessaro
