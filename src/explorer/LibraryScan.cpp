@@ -117,7 +117,9 @@ void AnalyseEntries(std::vector<ExplorerEntry>& entries, const AnalysisSettings&
   for (size_t i = 0; i < analysis.Todo().size(); ++i) keep[analysis.Todo()[i]] = analysis.Loaded(i);
   size_t kept = 0;
   for (size_t i = 0; i < entries.size(); ++i) {
-    if (keep[i]) entries[kept++] = std::move(entries[i]);
+    if (!keep[i]) continue;
+    if (kept != i) entries[kept] = std::move(entries[i]);
+    ++kept;
   }
   entries.resize(kept);
 }
