@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <exception>
 #include <iostream>
 
@@ -9,6 +11,7 @@ namespace {
 int Run(int argc, char** argv) {
   tessaro::CommandLineServices services;
   services.renderPng = tessaro::RenderProfilePng;
+  services.errIsTerminal = ::isatty(STDERR_FILENO) != 0;
   const auto status = tessaro::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc),
                                               std::cout, std::cerr, services);
   if (status) return *status;
