@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/qt/ExplorerWindow.h"
 #include "app/qt/ProfilePng.h"
 
 namespace {
@@ -12,9 +13,12 @@ int Run(int argc, char** argv) {
   tessaro::CommandLineServices services;
   services.renderPng = tessaro::RenderProfilePng;
   services.errIsTerminal = ::isatty(STDERR_FILENO) != 0;
-  const auto status = tessaro::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc),
-                                              std::cout, std::cerr, services);
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const auto status = tessaro::RunCommandLine(args, std::cout, std::cerr, services);
   if (status) return *status;
+  if (tessaro::CPersonalCommandLine::Parse(args).explorerOnly) {
+    return tessaro::RunExplorerAlone(argc, argv);
+  }
   std::cerr << "tessaro: the interactive program is not built yet; see README.md\n";
   return 2;
 }
