@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "explorer/DirectoryWalk.h"
+#include "explorer/ExplorerTexts.h"
 #include "formats/TrackLoader.h"
 #include "formats/TrackWriter.h"
 #include "model/CTrack.h"
@@ -13,9 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kCannotOpenMessage = 62461;
 constexpr int kNoSplitting = -1;
-constexpr std::string_view kCannotWriteText = "No puedo escribir el fichero";
 constexpr std::string_view kPngExtension = ".png";
 
 fs::path WithExtensionAppended(const fs::path& file, std::string_view extension) {

@@ -17,13 +17,13 @@
 #include <algorithm>
 
 #include "app/qt/ProfilePng.h"
+#include "explorer/ExplorerTexts.h"
 #include "settings/SettingsStore.h"
 #include "settings/StringTable.h"
 
 namespace tessaro {
 namespace {
 
-constexpr int kChooseFolderMessage = 62489;
 
 size_t Slot(TrackFileType type) {
   return static_cast<size_t>(std::find(kListingOrder.begin(), kListingOrder.end(), type) -

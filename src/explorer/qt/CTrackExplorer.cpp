@@ -21,6 +21,7 @@
 #include "base/AtomicFile.h"
 #include "base/ThreadStarter.h"
 #include "explorer/ExplorerFilter.h"
+#include "explorer/ExplorerTexts.h"
 #include "explorer/LibraryScan.h"
 #include "explorer/qt/ExplorerModel.h"
 #include "formats/TrackLoader.h"
@@ -32,10 +33,6 @@
 namespace tessaro {
 namespace {
 
-constexpr int kCannotOpenMessage = 62461;
-constexpr int kUnknownTypeMessage = 62463;
-constexpr int kChooseFolderMessage = 62489;
-constexpr const char* kCannotWriteText = "No puedo escribir el fichero";
 constexpr const char* kWrongLineEndsText =
     "El fichero debe estar en formato Unix o Mac\nNo implementada la lectura";
 constexpr const char* kRebuildQuestion =
