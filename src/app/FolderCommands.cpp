@@ -16,7 +16,8 @@ namespace {
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr std::string_view kPngName = "png";
-constexpr std::string_view kTypesHelp = " takes track types separated by commas: plt,trk,gpx,kml,tcx";
+constexpr std::string_view kTypesHelp =
+    " takes track types separated by commas: plt,trk,gpx,kml,tcx";
 
 // The library without a trailing separator, so that the cached paths match however it was typed.
 std::filesystem::path LibraryFolder(const std::filesystem::path& typed) {
@@ -39,7 +40,8 @@ int ListLibrary(const CPersonalCommandLine& line, std::ostream& out, std::ostrea
   options.useCache = !line.noCache;
   options.types = *types;
   ScanProgress progress;
-  if (showProgress) progress = [&err](std::string_view text) { err << '\r' << text << "\x1b[K" << std::flush; };
+  if (showProgress)
+    progress = [&err](std::string_view text) { err << '\r' << text << "\x1b[K" << std::flush; };
   const std::vector<ExplorerEntry> entries =
       ScanLibrary(options, AnalysisSettings::Read(SettingsStore::User()), progress);
   if (showProgress) err << '\n';

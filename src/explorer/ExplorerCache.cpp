@@ -33,8 +33,8 @@ void ReadClassTag(ArchiveReader& in, bool first) {
     if (in.U16() != kFirstClassReference) in.Fail();
     return;
   }
-  const std::array<std::uint8_t, 6> head = {0xFF, 0xFF, kClassSchema, 0,
-                                            static_cast<std::uint8_t>(kClassName.size()), 0};
+  const std::array<std::uint8_t, 6> head = {
+      0xFF, 0xFF, kClassSchema, 0, static_cast<std::uint8_t>(kClassName.size()), 0};
   in.Expect(head);
   in.Expect({reinterpret_cast<const std::uint8_t*>(kClassName.data()), kClassName.size()});
 }
@@ -46,13 +46,13 @@ void WriteRecord(ArchiveWriter& out, const ExplorerEntry& e) {
   out.F64(e.dist3d);
   out.U32(static_cast<std::uint32_t>(e.pointCount));
   out.Text(e.datum);
-  for (const int v : {e.utmBox.minEasting, e.utmBox.minNorthing, e.utmBox.maxEasting,
-                      e.utmBox.maxNorthing}) {
+  for (const int v :
+       {e.utmBox.minEasting, e.utmBox.minNorthing, e.utmBox.maxEasting, e.utmBox.maxNorthing}) {
     out.U32(static_cast<std::uint32_t>(v));
   }
   out.U32(e.noAltitude ? 1 : 0);
-  for (const double v : {e.ascent, e.descent, e.meanPosGrad, e.meanNegGrad, e.maxAlt, e.minAlt,
-                         e.movingSpeed}) {
+  for (const double v :
+       {e.ascent, e.descent, e.meanPosGrad, e.meanNegGrad, e.maxAlt, e.minAlt, e.movingSpeed}) {
     out.F64(v);
   }
   out.U32(e.noTime ? 1 : 0);

@@ -78,7 +78,8 @@ int DefaultColumnWidth(int column) { return kDefaultWidths[static_cast<size_t>(c
 
 std::string TimeText(double seconds) {
   int hours = static_cast<int>(seconds / kSecondsPerHour);
-  int minutes = static_cast<int>(std::lround((seconds / kSecondsPerHour - hours) * kMinutesPerHour));
+  int minutes =
+      static_cast<int>(std::lround((seconds / kSecondsPerHour - hours) * kMinutesPerHour));
   if (minutes >= kMinutesPerHour) {
     minutes = 0;
     ++hours;

@@ -13,9 +13,23 @@ namespace tessaro {
 inline constexpr int kExplorerColumnCount = 17;
 
 enum ExplorerColumn : int {
-  kColumnTrack, kColumnName, kColumnSubfolder, kColumnModified, kColumnKm, kColumnPoints,
-  kColumnDatum, kColumnUtmBox, kColumnAscent, kColumnDescent, kColumnPosGrad, kColumnNegGrad,
-  kColumnMaxAlt, kColumnMinAlt, kColumnMovingSpeed, kColumnTime, kColumnAltRange,
+  kColumnTrack,
+  kColumnName,
+  kColumnSubfolder,
+  kColumnModified,
+  kColumnKm,
+  kColumnPoints,
+  kColumnDatum,
+  kColumnUtmBox,
+  kColumnAscent,
+  kColumnDescent,
+  kColumnPosGrad,
+  kColumnNegGrad,
+  kColumnMaxAlt,
+  kColumnMinAlt,
+  kColumnMovingSpeed,
+  kColumnTime,
+  kColumnAltRange,
 };
 
 // The header of a column, from the string table.
@@ -25,7 +39,8 @@ int DefaultColumnWidth(int column);
 
 // What column `column` shows for `entry` of the library `library`. Altitude columns are
 // empty for a track without altitudes, the speed and time columns for one without times.
-std::string ColumnText(const ExplorerEntry& entry, int column, const std::filesystem::path& library);
+std::string ColumnText(const ExplorerEntry& entry, int column,
+                       const std::filesystem::path& library);
 
 // The total time as whole hours and rounded minutes, "3h:00m" for 2 h 59 min 40 s.
 std::string TimeText(double seconds);
@@ -55,6 +70,7 @@ class ExplorerSort {
 
 // "Exportar datos": the 17 headers, then one line per entry with its 17 texts, each value
 // followed by ", ", each line ended by a line feed.
-std::string ExportText(const std::vector<ExplorerEntry>& entries, const std::filesystem::path& library);
+std::string ExportText(const std::vector<ExplorerEntry>& entries,
+                       const std::filesystem::path& library);
 
 }  // namespace tessaro

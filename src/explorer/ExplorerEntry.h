@@ -21,14 +21,14 @@ struct ExplorerEntry {
   std::string datum;
   UtmBox utmBox;
   bool noAltitude = false;
-  double ascent = 0, descent = 0;            // metres (feet with US units)
-  double meanPosGrad = 0, meanNegGrad = 0;   // percent
-  double maxAlt = 0, minAlt = 0;             // metres (feet with US units)
-  double movingSpeed = 0;                    // km/h
+  double ascent = 0, descent = 0;           // metres (feet with US units)
+  double meanPosGrad = 0, meanNegGrad = 0;  // percent
+  double maxAlt = 0, minAlt = 0;            // metres (feet with US units)
+  double movingSpeed = 0;                   // km/h
   bool noTime = false;
-  double totalTime = 0;                      // seconds
+  double totalTime = 0;  // seconds
   std::string firstZone;
-  std::vector<std::uint8_t> thumbnail;       // a whole bitmap, see ThumbnailDib.h
+  std::vector<std::uint8_t> thumbnail;  // a whole bitmap, see ThumbnailDib.h
 
   // --- Not kept ---
   std::filesystem::path directory;

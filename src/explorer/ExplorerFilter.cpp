@@ -38,14 +38,16 @@ bool PassesWaypoints(const std::filesystem::path& file, const CTrack& waypoints,
   CTrack track(settings);
   if (!LoadTrack(track, file)) return false;
   int passed = 0;
-  for (const auto& waypoint : waypoints.markers) passed += Passes(track, *waypoint, waypoints.datum);
+  for (const auto& waypoint : waypoints.markers)
+    passed += Passes(track, *waypoint, waypoints.datum);
   return passed >= atLeast;
 }
 
 void ApplyFilter(std::vector<ExplorerEntry>& entries, const ExplorerFilter& filter,
                  const CTrack& waypoints, const AnalysisSettings& settings) {
   for (ExplorerEntry& e : entries) {
-    if (filter.byWaypoints) e.checked = PassesWaypoints(e.path, waypoints, filter.atLeast, settings);
+    if (filter.byWaypoints)
+      e.checked = PassesWaypoints(e.path, waypoints, filter.atLeast, settings);
     const bool named = e.path.string().find(filter.text) != std::string::npos ||
                        e.name.find(filter.text) != std::string::npos;
     if (filter.byName && !filter.text.empty() && named) e.checked = true;

@@ -18,7 +18,8 @@ constexpr size_t kHeaderBytes = 4 + 4;
 
 void Put32(std::vector<std::uint8_t>& out, std::int32_t value) {
   const auto bits = static_cast<std::uint32_t>(value);
-  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(bits >> shift));
+  for (int shift = 0; shift < 32; shift += 8)
+    out.push_back(static_cast<std::uint8_t>(bits >> shift));
 }
 
 std::int32_t Get32(std::span<const std::uint8_t> bytes, size_t at) {

@@ -17,7 +17,6 @@ namespace tessaro {
 
 class SettingsStore;
 
-
 // The list's columns as the user left them.
 struct ColumnState {
   struct Column {

@@ -26,7 +26,8 @@ std::vector<ExplorerEntry> ListFolder(const fs::path& folder, const LibraryScanO
     listed.push_back(ListedEntry(file, FileModificationTime(file)));
   }
   if (listed.empty() || !options.useCache) return listed;
-  std::optional<std::vector<ExplorerEntry>> cached = ReadTrustedCache(folder / kCacheFileName, listed);
+  std::optional<std::vector<ExplorerEntry>> cached =
+      ReadTrustedCache(folder / kCacheFileName, listed);
   return cached ? std::move(*cached) : listed;
 }
 
@@ -51,8 +52,12 @@ class Analysis {
   Analysis(std::vector<ExplorerEntry>& entries, std::vector<size_t> todo,
            const AnalysisSettings& settings, const ScanProgress& progress,
            const CancelToken* cancel)
-      : entries_(entries), todo_(std::move(todo)), loaded_(todo_.size()), settings_(settings),
-        progress_(progress), cancel_(cancel) {}
+      : entries_(entries),
+        todo_(std::move(todo)),
+        loaded_(todo_.size()),
+        settings_(settings),
+        progress_(progress),
+        cancel_(cancel) {}
 
   void Run() {
     const size_t wanted = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, todo_.size());
@@ -140,7 +145,8 @@ void WriteCaches(std::vector<ExplorerEntry>& entries) {
     const auto end = std::find_if(first, entries.end(), [&](const ExplorerEntry& e) {
       return e.directory != first->directory;
     });
-    const bool allCached = std::all_of(first, end, [](const ExplorerEntry& e) { return e.fromCache; });
+    const bool allCached =
+        std::all_of(first, end, [](const ExplorerEntry& e) { return e.fromCache; });
     if (!allCached && WriteCache(first->directory / kCacheFileName, {first, end})) {
       std::for_each(first, end, [](ExplorerEntry& e) { e.fromCache = true; });
     }

@@ -16,9 +16,9 @@ RasterCanvas::RasterCanvas(int width, int height) {
 void RasterCanvas::SetPixel(int x, int y, ColorRef color) {
   if (x < 0 || y < 0 || x >= image_.width || y >= image_.height) return;
   const Rgb rgb = Rgb::FromColorRef(color);
-  const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(image_.width) +
-                    static_cast<size_t>(x)) *
-                   RgbImage::kChannels;
+  const size_t i =
+      (static_cast<size_t>(y) * static_cast<size_t>(image_.width) + static_cast<size_t>(x)) *
+      RgbImage::kChannels;
   image_.rgb[i] = rgb.r;
   image_.rgb[i + 1] = rgb.g;
   image_.rgb[i + 2] = rgb.b;

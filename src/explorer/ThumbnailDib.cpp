@@ -19,7 +19,8 @@ std::uint16_t Read16(std::span<const std::uint8_t> bytes, size_t at) {
   return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
 }
 void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+  for (int shift = 0; shift < 32; shift += 8)
+    out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 void Put16(std::vector<std::uint8_t>& out, std::uint16_t value) {
   out.push_back(static_cast<std::uint8_t>(value));
@@ -52,7 +53,9 @@ Rgb PixelOfRow(std::span<const std::uint8_t> row, int x, const DibLayout& layout
   }
   if (bits == 16) {
     const unsigned v = Read16(row, static_cast<size_t>(x) * 2);
-    const auto five = [v](int shift) { return static_cast<std::uint8_t>(((v >> shift) & 31) * 255 / 31); };
+    const auto five = [v](int shift) {
+      return static_cast<std::uint8_t>(((v >> shift) & 31) * 255 / 31);
+    };
     return {five(10), five(5), five(0)};
   }
   const size_t at = static_cast<size_t>(x) * static_cast<size_t>(bits / 8);
@@ -116,8 +119,7 @@ std::vector<std::uint8_t> EncodeThumbnail(const RgbImage& image) {
 
 RgbImage DecodeThumbnail(std::span<const std::uint8_t> dib) {
   const std::optional<DibLayout> layout = ThumbnailLayout(dib);
-  if (!layout ||
-      dib.size() != kDibHeaderSize + layout->colourTableBytes + layout->imageBytes) {
+  if (!layout || dib.size() != kDibHeaderSize + layout->colourTableBytes + layout->imageBytes) {
     return {};
   }
   const auto table = dib.subspan(kDibHeaderSize, layout->colourTableBytes);
@@ -127,7 +129,8 @@ RgbImage DecodeThumbnail(std::span<const std::uint8_t> dib) {
   image.width = kThumbnailWidth;
   image.height = kThumbnailHeight;
   for (int y = 0; y < kThumbnailHeight; ++y) {
-    const auto row = pixels.subspan(static_cast<size_t>(kThumbnailHeight - 1 - y) * rowBytes, rowBytes);
+    const auto row =
+        pixels.subspan(static_cast<size_t>(kThumbnailHeight - 1 - y) * rowBytes, rowBytes);
     for (int x = 0; x < kThumbnailWidth; ++x) {
       const Rgb c = PixelOfRow(row, x, *layout, table);
       image.rgb.insert(image.rgb.end(), {c.r, c.g, c.b});

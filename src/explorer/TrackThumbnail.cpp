@@ -28,8 +28,9 @@ void DrawPlan(const CTrack& track, Canvas& canvas) {
   const double scale = sx == 0 ? sy : (sy == 0 ? sx : std::min(sx, sy));
   std::vector<CanvasPoint> line;
   for (int i = 0; i < track.Count(); ++i) {
-    const CanvasPoint p{static_cast<int>((track.points.easting[i] - box.minEasting) * scale),
-                        static_cast<int>(kHalf - (track.points.northing[i] - box.minNorthing) * scale)};
+    const CanvasPoint p{
+        static_cast<int>((track.points.easting[i] - box.minEasting) * scale),
+        static_cast<int>(kHalf - (track.points.northing[i] - box.minNorthing) * scale)};
     if (line.empty() || !(line.back() == p)) line.push_back(p);
   }
   canvas.Polyline(line);

@@ -17,8 +17,9 @@ using testing::TempFolder;
 
 // A thumbnail at one bit per pixel: header, two colours, 50 rows of 16 zero bytes.
 std::string OneBitThumbnail(unsigned char width = 100) {
-  std::string dib = {40, 0, 0, 0, static_cast<char>(width), 0, 0, 0, 50, 0, 0, 0, 1, 0, 1, 0,
-                     0, 0, 0, 0, 0x20, 0x03, 0, 0};  // image size 800
+  std::string dib = {
+      40,   0,    0, 0, static_cast<char>(width), 0, 0, 0, 50, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0,
+      0x20, 0x03, 0, 0};  // image size 800
   dib += std::string(16, '\0');
   dib += std::string("\xFF\xFF\xFF\0\0\0\0\0", 8);
   return dib + std::string(800, '\0');

@@ -9,9 +9,10 @@ namespace tessaro {
 namespace {
 
 TEST(ExplorerColumnsTest, TimeShowsWholeHoursAndRoundedMinutes) {
-  const std::vector<std::pair<double, std::string>> cases = {
-      {2 * 3600 + 59 * 60 + 40, "3h:00m"}, {0, "0h:00m"}, {3600 + 5 * 60 + 29, "1h:05m"},
-      {25 * 3600 + 40, "25h:01m"}};
+  const std::vector<std::pair<double, std::string>> cases = {{2 * 3600 + 59 * 60 + 40, "3h:00m"},
+                                                             {0, "0h:00m"},
+                                                             {3600 + 5 * 60 + 29, "1h:05m"},
+                                                             {25 * 3600 + 40, "25h:01m"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(TimeText(seconds), text) << seconds;
 }
 

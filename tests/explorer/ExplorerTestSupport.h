@@ -12,11 +12,11 @@ namespace tessaro::testing {
 // A GPX track of `points` points going north-east and climbing; without times when
 // `timed` is false.
 inline std::string RideGpx(const std::string& name, int points = 5, bool timed = true) {
-  std::string gpx = "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\"><trk><name>" + name +
-                    "</name><trkseg>\n";
+  std::string gpx =
+      "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\"><trk><name>" + name + "</name><trkseg>\n";
   for (int i = 0; i < points; ++i) {
-    gpx += "<trkpt lat=\"41." + std::to_string(400 + i) + "\" lon=\"2." +
-           std::to_string(100 + i) + "\"><ele>" + std::to_string(100 + 10 * i) + "</ele>";
+    gpx += "<trkpt lat=\"41." + std::to_string(400 + i) + "\" lon=\"2." + std::to_string(100 + i) +
+           "\"><ele>" + std::to_string(100 + 10 * i) + "</ele>";
     if (timed) gpx += "<time>2020-05-01T10:0" + std::to_string(i) + ":00Z</time>";
     gpx += "</trkpt>\n";
   }
@@ -24,8 +24,8 @@ inline std::string RideGpx(const std::string& name, int points = 5, bool timed =
 }
 
 inline void Touch(const std::filesystem::path& file) {
-  std::filesystem::last_write_time(file,
-                                   std::filesystem::last_write_time(file) + std::chrono::seconds(10));
+  std::filesystem::last_write_time(
+      file, std::filesystem::last_write_time(file) + std::chrono::seconds(10));
 }
 
 // Every field the cache keeps, and those a cached entry derives.

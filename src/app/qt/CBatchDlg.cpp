@@ -24,7 +24,6 @@
 namespace tessaro {
 namespace {
 
-
 size_t Slot(TrackFileType type) {
   return static_cast<size_t>(std::find(kListingOrder.begin(), kListingOrder.end(), type) -
                              kListingOrder.begin());
@@ -40,7 +39,8 @@ const std::array<QString, kListingOrder.size()>& FormatLabels() {
 
 TrackTypeSet Ticked(const std::array<QCheckBox*, kListingOrder.size()>& boxes) {
   TrackTypeSet set;
-  for (size_t i = 0; i < kListingOrder.size(); ++i) set.Set(kListingOrder[i], boxes[i]->isChecked());
+  for (size_t i = 0; i < kListingOrder.size(); ++i)
+    set.Set(kListingOrder[i], boxes[i]->isChecked());
   return set;
 }
 
@@ -118,9 +118,8 @@ std::filesystem::path CBatchDlg::FolderWithSeparator() {
 }
 
 void CBatchDlg::ChooseFolder() {
-  const QString chosen =
-      QFileDialog::getExistingDirectory(this, QString::fromStdString(LoadString(kChooseFolderMessage)),
-                                        folder_->text());
+  const QString chosen = QFileDialog::getExistingDirectory(
+      this, QString::fromStdString(LoadString(kChooseFolderMessage)), folder_->text());
   if (chosen.isEmpty()) return;
   folder_->setText(chosen);
   FolderWithSeparator();

@@ -35,7 +35,8 @@ void ToggleExplorer(QWidget* parent, bool oziConnected,
     CloseExplorer();
     return;
   }
-  auto* explorer = new CTrackExplorer(SettingsStore::User(), Services(std::move(openTrack)), parent);
+  auto* explorer =
+      new CTrackExplorer(SettingsStore::User(), Services(std::move(openTrack)), parent);
   explorer->setAttribute(Qt::WA_DeleteOnClose);
   explorer->show();
   explorer->SetOziConnected(oziConnected);
@@ -50,9 +51,9 @@ int RunExplorerAlone(int argc, char** argv) {
   QApplication application(argc, argv);
   InstallConfiguredLanguage(application, SettingsStore::User());
   CTrackExplorer explorer(SettingsStore::User(), Services([](const std::filesystem::path& track) {
-    QProcess::startDetached(QCoreApplication::applicationFilePath(),
-                            {QString::fromStdString(track.string())});
-  }));
+                            QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                                                    {QString::fromStdString(track.string())});
+                          }));
   explorer.exec();
   return 0;
 }

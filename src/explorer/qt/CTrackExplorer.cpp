@@ -153,9 +153,11 @@ void CTrackExplorer::ApplySettings() {
   folder_->setText(QString::fromStdString(settings_.directory));
   subfolders_->setChecked(settings_.subfolders);
   cache_->setChecked(settings_.useCache);
-  const std::pair<QCheckBox*, TrackFileType> types[] = {
-      {trk_, TrackFileType::kTrk}, {plt_, TrackFileType::kPlt}, {gpx_, TrackFileType::kGpx},
-      {kml_, TrackFileType::kKml}, {tcx_, TrackFileType::kTcx}};
+  const std::pair<QCheckBox*, TrackFileType> types[] = {{trk_, TrackFileType::kTrk},
+                                                        {plt_, TrackFileType::kPlt},
+                                                        {gpx_, TrackFileType::kGpx},
+                                                        {kml_, TrackFileType::kKml},
+                                                        {tcx_, TrackFileType::kTcx}};
   for (const auto& [box, type] : types) box->setChecked(settings_.types.Has(type));
   QHeaderView* header = list_->header();
   for (int c = 0; c < kExplorerColumnCount; ++c) {
@@ -238,16 +240,19 @@ void CTrackExplorer::StartScan(bool rebuildCaches) {
       std::vector<ExplorerEntry> entries = ScanLibrary(
           options, analysis_,
           [this](std::string_view text) {
-            QMetaObject::invokeMethod(this, [this, t = QString::fromStdString(std::string(text))] {
-              ShowProgress(t);
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, t = QString::fromStdString(std::string(text))] { ShowProgress(t); },
+                Qt::QueuedConnection);
           },
           cancel);
       if (rebuildCaches && !IsCancelled(cancel) && !entries.empty()) WriteCaches(entries);
       if (IsCancelled(cancel)) return;
-      QMetaObject::invokeMethod(this, [this, e = std::move(entries), l = options.library]() mutable {
-        OnScanFinished(std::move(e), std::move(l));
-      }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this,
+          [this, e = std::move(entries), l = options.library]() mutable {
+            OnScanFinished(std::move(e), std::move(l));
+          },
+          Qt::QueuedConnection);
     });
   } catch (const std::system_error&) {
     Tell(tr("No se puede examinar la biblioteca ahora"));
@@ -268,18 +273,20 @@ void CTrackExplorer::OnScanFinished(std::vector<ExplorerEntry> entries,
 }
 
 void CTrackExplorer::AskRebuildCaches() {
-  const auto answer = QMessageBox::question(this, windowTitle(), QString::fromUtf8(kRebuildQuestion));
+  const auto answer =
+      QMessageBox::question(this, windowTitle(), QString::fromUtf8(kRebuildQuestion));
   if (answer == QMessageBox::Yes) StartScan(true);
 }
 
 void CTrackExplorer::ChooseFolder() {
-  const QString chosen = QFileDialog::getExistingDirectory(this, TableText(kChooseFolderMessage),
-                                                           folder_->text());
+  const QString chosen =
+      QFileDialog::getExistingDirectory(this, TableText(kChooseFolderMessage), folder_->text());
   if (!chosen.isEmpty()) folder_->setText(chosen);
 }
 
 void CTrackExplorer::LoadWaypoints() {
-  const QString file = QFileDialog::getOpenFileName(this, tr("Cargar wpts"), folder_->text(), "*.wpt");
+  const QString file =
+      QFileDialog::getOpenFileName(this, tr("Cargar wpts"), folder_->text(), "*.wpt");
   if (file.isEmpty()) return;
   std::ifstream in(PathOf(file), std::ios::binary);
   if (!in) {
@@ -382,7 +389,8 @@ void CTrackExplorer::SetThumbnails(bool shown) {
   list_->setIconSize(shown ? kThumbnailSize : kNoThumbnailSize);
   model_->SetThumbnails(shown);
   QHeaderView* header = list_->header();
-  header->resizeSection(kColumnTrack, header->sectionSize(kColumnTrack) + (shown ? kWidening : -kWidening));
+  header->resizeSection(kColumnTrack,
+                        header->sectionSize(kColumnTrack) + (shown ? kWidening : -kWidening));
 }
 
 void CTrackExplorer::Tell(const QString& text) {

@@ -59,23 +59,21 @@ QVariant ExplorerModel::data(const QModelIndex& index, int role) const {
   const ExplorerEntry& e = entries_[row];
   switch (role) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole:
-      return QString::fromStdString(ColumnText(e, index.column(), library_));
+    case Qt::ToolTipRole: return QString::fromStdString(ColumnText(e, index.column(), library_));
     case Qt::CheckStateRole:
       if (index.column() == kColumnTrack) return e.checked ? Qt::Checked : Qt::Unchecked;
       return {};
     case Qt::DecorationRole:
       if (index.column() == kColumnTrack && showThumbnails_) return Thumbnail(row);
       return {};
-    default:
-      return {};
+    default: return {};
   }
 }
 
 bool ExplorerModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (!index.isValid() || role != Qt::CheckStateRole || index.column() != kColumnTrack) return false;
-  entries_[static_cast<size_t>(index.row())].checked =
-      value.value<Qt::CheckState>() == Qt::Checked;
+  if (!index.isValid() || role != Qt::CheckStateRole || index.column() != kColumnTrack)
+    return false;
+  entries_[static_cast<size_t>(index.row())].checked = value.value<Qt::CheckState>() == Qt::Checked;
   emit dataChanged(index, index, {Qt::CheckStateRole});
   return true;
 }
