@@ -127,6 +127,7 @@ std::optional<std::vector<ExplorerEntry>> ReadTrustedCache(const std::filesystem
   if (!file || ::fstat(::fileno(file.get()), &info) != 0 || !S_ISREG(info.st_mode)) {
     return std::nullopt;
   }
+  std::setvbuf(file.get(), nullptr, _IONBF, 0);  // the reader's own 4,096 bytes are the buffer
   auto cached = ReadCacheRecords(file.get(), static_cast<std::uint64_t>(info.st_size),
                                  static_cast<std::uint32_t>(listed.size()));
   if (!cached) return std::nullopt;
