@@ -1,6 +1,7 @@
 #include "app/FolderCommands.h"
 
 #include <optional>
+#include <system_error>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr std::string_view kPngName = "png";
+constexpr std::string_view kNotAFolderText = "not a folder that can be read";
 constexpr std::string_view kTypesHelp =
     " takes track types separated by commas: plt,trk,gpx,kml,tcx";
 
@@ -23,6 +25,14 @@ constexpr std::string_view kTypesHelp =
 std::filesystem::path LibraryFolder(const std::filesystem::path& typed) {
   std::filesystem::path folder = typed.lexically_normal();
   return folder.has_filename() || folder == folder.root_path() ? folder : folder.parent_path();
+}
+
+// True when `folder` is one; otherwise says so on `err`.
+bool IsFolder(const std::filesystem::path& folder, std::ostream& err) {
+  std::error_code error;
+  if (std::filesystem::is_directory(folder, error)) return true;
+  err << "tessaro: " << folder.string() << ": " << kNotAFolderText << '\n';
+  return false;
 }
 
 }  // namespace
@@ -39,6 +49,7 @@ int ListLibrary(const CPersonalCommandLine& line, std::ostream& out, std::ostrea
   options.subfolders = line.recursive;
   options.useCache = !line.noCache;
   options.types = *types;
+  if (!IsFolder(options.library, err)) return kExitFailure;
   ScanProgress progress;
   if (showProgress)
     progress = [&err](std::string_view text) { err << '\r' << text << "\x1b[K" << std::flush; };
@@ -58,12 +69,14 @@ int ConvertFolder(const CPersonalCommandLine& line, const CommandLineServices& s
     err << "--from" << kTypesHelp << "; --to the same or png\n";
     return kExitUsage;
   }
+  const std::filesystem::path folder = LibraryFolder(*line.batch);
+  if (!IsFolder(folder, err)) return kExitFailure;
   targets.types = *written;
   targets.renderPng = [&](CTrack& track, const std::filesystem::path& png) {
     return services.renderPng && services.renderPng(track, png, line.size);
   };
   const BatchOutcome outcome =
-      ConvertBatch(ListBatchFiles(LibraryFolder(*line.batch), *sources, line.recursive), targets,
+      ConvertBatch(ListBatchFiles(folder, *sources, line.recursive), targets,
                    AnalysisSettings::Read(SettingsStore::User()));
   for (const BatchFailure& failure : outcome.failures) {
     err << "tessaro: " << failure.file.string() << ": " << failure.message << '\n';

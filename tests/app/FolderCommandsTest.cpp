@@ -56,5 +56,18 @@ TEST(FolderCommandsTest, WrongTypeListsAreUsageErrors) {
   }
 }
 
+TEST(FolderCommandsTest, AMissingFolderIsSaidAndFails) {
+  TempFolder folder;
+  const std::string missing = (folder / "missing").string();
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--library", missing},
+        std::vector<std::string>{"--batch", missing, "--from", "gpx", "--to", "plt"}}) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCommandLine(args, out, err), 1) << args[0];
+    EXPECT_EQ(err.str(), "tessaro: " + missing + ": not a folder that can be read\n");
+    EXPECT_EQ(out.str(), "");
+  }
+}
+
 }  // namespace
 }  // namespace tessaro
