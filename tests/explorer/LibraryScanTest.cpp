@@ -8,6 +8,7 @@
 
 #include "explorer/ExplorerCache.h"
 #include "explorer/ExplorerTestSupport.h"
+#include "support/NoThreads.h"
 
 namespace tessaro {
 namespace {
@@ -111,6 +112,16 @@ TEST_F(LibraryScanTest, LinkCycleIsWalkedOnce) {
   fs::create_directory_symlink(folder_.Path(), folder_ / "sub" / "back");
   int analysed = 0;
   EXPECT_EQ(Scan(analysed).size(), 3u);
+}
+
+TEST_F(LibraryScanTest, WithoutThreadsTheScanRunsOnTheCallersThread) {
+  fs::copy_file(fs::path(TESSARO_TEST_DATA) / "sample.trk", folder_ / "t.trk");
+  options_.types = *TrackTypeSet::Parse("trk");
+  const testing::NoThreads noThreads;
+  int analysed = 0;
+  const std::vector<ExplorerEntry> entries = Scan(analysed);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_GT(entries[0].pointCount, 0);
 }
 
 }  // namespace
