@@ -61,10 +61,11 @@ TEST(ExplorerColumnsTest, ExportOfATrackWithoutTimesLeavesItsTwoValuesEmpty) {
   e.maxAlt = 300;
   e.minAlt = 100.004;
   e.noTime = true;
+  e.fileTime = 36 * 3600;  // noon on 2 January 1970 in UTC: that day in every time zone
   const std::string text = ExportText({e}, "/l");
   const std::string line = text.substr(text.find('\n') + 1);
   EXPECT_EQ(line.substr(line.find(", ") + 2),
-            "Ruta, s, 01/01/1970, 12.35, 7, WGS 84, [400000 - 4500000]-[401000 - 4502000], "
+            "Ruta, s, 02/01/1970, 12.35, 7, WGS 84, [400000 - 4500000]-[401000 - 4502000], "
             "12.50, 3.00, 1.25, 2.00, 300.00, 100.00, , , 200.00, \n");
   EXPECT_TRUE(text.starts_with("Track, Nombre, Subdirectorio, Modificado, Km, "));
 }
