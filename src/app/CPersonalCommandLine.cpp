@@ -24,6 +24,14 @@ bool FitsLargestImage(const ImageSize& size) {
   return size.width <= kLargestImageSide && size.height <= kLargestImageSide;
 }
 
+// The value after option args[i] (i then points at it); empty, with the error set, when the
+// option ends the line.
+std::string OptionValue(const std::vector<std::string>& args, size_t& i, std::string& error) {
+  if (i + 1 < args.size()) return args[++i];
+  error = args[i] + " needs a value";
+  return {};
+}
+
 }  // namespace
 
 CPersonalCommandLine CPersonalCommandLine::Parse(const std::vector<std::string>& args) {
@@ -36,6 +44,20 @@ CPersonalCommandLine CPersonalCommandLine::Parse(const std::vector<std::string>&
       c.explorerOnly = true;
     } else if (a == "--stats") {
       c.stats = true;
+    } else if (a == "--library") {
+      c.library = OptionValue(args, i, c.error);
+    } else if (a == "--batch") {
+      c.batch = OptionValue(args, i, c.error);
+    } else if (a == "--recursive") {
+      c.recursive = true;
+    } else if (a == "--no-cache") {
+      c.noCache = true;
+    } else if (a == "--types") {
+      c.types = OptionValue(args, i, c.error);
+    } else if (a == "--from") {
+      c.from = OptionValue(args, i, c.error);
+    } else if (a == "--to") {
+      c.to = OptionValue(args, i, c.error);
     } else if (a == "--help") {
       c.help = true;
     } else if (a == "--version") {

@@ -1,7 +1,8 @@
 #pragma once
 // The program's command line: "-C" converts or renders one file, "-TN" runs the track
-// explorer alone, "--stats" prints statistics, "--help" and "--version" say what the program
-// is; option names are case-sensitive. Only "-" starts an option: "/C" is a file.
+// explorer alone, "--stats" prints statistics, "--library" lists a track library, "--batch"
+// converts a folder, "--help" and "--version" say what the program is; option names are
+// case-sensitive. Only "-" starts an option: "/C" is a file.
 
 #include <filesystem>
 #include <optional>
@@ -25,6 +26,12 @@ struct CPersonalCommandLine {
   std::vector<std::filesystem::path> files;  // every file argument, in order
   bool stats = false;                        // --stats FILE...
   std::optional<ImageSize> size;             // --size WxH, each side at most kLargestImageSide
+  std::optional<std::filesystem::path> library;  // --library DIR
+  std::optional<std::filesystem::path> batch;    // --batch DIR
+  bool recursive = false;                        // --recursive: subfolders too
+  bool noCache = false;                          // --no-cache
+  std::string types = "plt,trk,gpx";             // --types: what --library lists
+  std::string from, to;                          // --from, --to: what --batch converts
   bool help = false;                         // --help
   bool version = false;                      // --version
   std::string error;                         // what was wrong with the arguments

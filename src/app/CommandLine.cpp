@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/FolderCommands.h"
 #include "app/StatsReport.h"
 #include "base/CodePage.h"
 #include "formats/TrackLoader.h"
@@ -28,6 +29,10 @@ constexpr const char* kUsage =
     "usage: tessaro -C INPUT OUTPUT      convert a track (.plt .trk .gpx .kml .tcx) or\n"
     "                                    render its profile (.png) [--size WxH]\n"
     "       tessaro --stats FILE...      print each track's statistics as one JSON line\n"
+    "       tessaro --library DIR [--recursive] [--no-cache] [--types plt,trk,gpx,kml,tcx]\n"
+    "                                    list a track library as text, one line per track\n"
+    "       tessaro --batch DIR --from plt,trk,gpx,kml,tcx --to plt,trk,gpx,kml,tcx,png\n"
+    "                   [--recursive]    convert every track of a folder\n"
     "       tessaro --help | --version\n";
 
 // One message line on standard error, naming the file it is about.
@@ -131,6 +136,8 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ost
     }
     return PrintStats(line.files, out, err);
   }
+  if (line.library) return ListLibrary(line, out, err, services.errIsTerminal);
+  if (line.batch) return ConvertFolder(line, services, out, err);
   if (line.Converts()) return Convert(line, services, err);
   return std::nullopt;
 }

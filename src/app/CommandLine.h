@@ -21,6 +21,8 @@ struct CommandLineServices {
   std::function<bool(CTrack& track, const std::filesystem::path& png,
                      std::optional<ImageSize> size)>
       renderPng;
+  // Standard error is a terminal: long commands show their progress there.
+  bool errIsTerminal = false;
 };
 
 // Runs a one-shot command line and returns the exit status; std::nullopt when the

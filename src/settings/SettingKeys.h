@@ -153,7 +153,7 @@ inline constexpr TextKey Idioma{"Idioma", ""};
 inline constexpr TextKey TracksExplorer_Dir{"TracksExplorer_Dir", ""};
 inline constexpr FlagKey Subdir_Tracks{"Subdir_Tracks", true};
 inline constexpr FlagKey Miniatures{"Miniatures", true};
-inline constexpr IntKey Cache{"Cache", 0};  // bit set, bits 0 to 2
+inline constexpr IntKey Cache{"Cache", 0};  // bit set, bits 0 to 4 (see ExplorerSettings)
 inline constexpr IntKey TN_t{"TN_t", 0};    // screen pixels
 inline constexpr IntKey TN_b{"TN_b", 10};
 inline constexpr IntKey TN_l{"TN_l", 0};

@@ -37,7 +37,7 @@ TEST(DesktopStartTest, SaysWhyItCannotStartAndExitsWithOne) {
   } cases[] = {
       {"", "tessaro: the interactive program needs a display"},
       {std::string(TESSARO_TEST_DATA) + "/sample.gpx", "needs a display"},
-      {"-TN", "tessaro: -TN: the track explorer is not available yet"},
+      {"-TN", "needs a display"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);

@@ -23,7 +23,9 @@
 #include "app/qt/CChildFrame.h"
 #include "app/qt/CIdioma.h"
 #include "app/qt/CMdiClient.h"
+#include "app/qt/CBatchDlg.h"
 #include "app/qt/DocumentPng.h"
+#include "app/qt/ExplorerWindow.h"
 #include "app/qt/PreferencesCommand.h"
 #include "app/qt/ToolbarIcons.h"
 #include "document/CTessaroDoc.h"
@@ -117,6 +119,8 @@ CMainFrame::CMainFrame(SettingsStore& store, ShowNotice notice)
 }
 
 CMainFrame::~CMainFrame() {
+  // The explorer opens tracks in this frame: it goes first.
+  CloseExplorer();
   // The windows close their documents, which live in this frame's list.
   closing_ = true;
   for (QMdiSubWindow* window : workspace_->subWindowList()) delete window;
@@ -586,8 +590,11 @@ QMenu* CMainFrame::CreateToolsMenu() {
   }));
   menu->addAction(Action(tr("Idioma"), [this] { RunLanguageCommand(this); }));
   menu->addSeparator();
-  AddLaterActions(menu, {QT_TR_NOOP("Explorador"), QT_TR_NOOP("Conversiones Batch..."),
-                         QT_TR_NOOP("Conectar")});
+  menu->addAction(Action(tr("Explorador"), [this] {
+    ToggleExplorer(this, false, [this](const std::filesystem::path& track) { OpenFile(track); });
+  }));
+  menu->addAction(Action(tr("Conversiones Batch..."), [this] { RunBatchDialog(this); }));
+  menu->addAction(LaterAction(tr("Conectar")));
   menu->addSeparator();
   menu->addAction(LaterAction(tr("Busca actualizaciones")));
   return menu;

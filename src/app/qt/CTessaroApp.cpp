@@ -12,11 +12,7 @@ constexpr int kCannotStart = 1;
 
 }  // namespace
 
-std::optional<int> CTessaroApp::Refusal(const CPersonalCommandLine& line, std::ostream& err) {
-  if (line.explorerOnly) {
-    err << "tessaro: -TN: the track explorer is not available yet\n";
-    return kCannotStart;
-  }
+std::optional<int> CTessaroApp::Refusal(std::ostream& err) {
   if (!HasPlatform()) {
     err << "tessaro: the interactive program needs a display: neither DISPLAY nor "
            "WAYLAND_DISPLAY is set (the one-shot modes -C and --stats need none)\n";

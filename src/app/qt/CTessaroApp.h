@@ -9,15 +9,14 @@
 #include <ostream>
 #include <vector>
 
-#include "app/CPersonalCommandLine.h"
 
 namespace tessaro {
 
 class CTessaroApp {
  public:
-  // Why the desktop program cannot start with `line` here, said on `err`: the exit status,
+  // Why no window of the program can open here, said on `err`: the exit status,
   // or none when it can. Asks for a display (or a platform chosen in QT_QPA_PLATFORM).
-  static std::optional<int> Refusal(const CPersonalCommandLine& line, std::ostream& err);
+  static std::optional<int> Refusal(std::ostream& err);
 
   // Creates the application object and installs the language pack the settings name.
   CTessaroApp(int& argc, char** argv);

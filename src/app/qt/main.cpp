@@ -1,8 +1,11 @@
+#include <unistd.h>
+
 #include <exception>
 #include <iostream>
 
 #include "app/CommandLine.h"
 #include "app/qt/CTessaroApp.h"
+#include "app/qt/ExplorerWindow.h"
 #include "app/qt/ProfilePng.h"
 
 namespace {
@@ -11,10 +14,12 @@ int Run(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   tessaro::CommandLineServices services;
   services.renderPng = tessaro::RenderProfilePng;
+  services.errIsTerminal = ::isatty(STDERR_FILENO) != 0;
   const auto status = tessaro::RunCommandLine(args, std::cout, std::cerr, services);
   if (status) return *status;
   const auto line = tessaro::CPersonalCommandLine::Parse(args);
-  if (const auto refused = tessaro::CTessaroApp::Refusal(line, std::cerr)) return *refused;
+  if (const auto refused = tessaro::CTessaroApp::Refusal(std::cerr)) return *refused;
+  if (line.explorerOnly) return tessaro::RunExplorerAlone(argc, argv);
   tessaro::CTessaroApp application(argc, argv);
   return application.Run(line.files);
 }

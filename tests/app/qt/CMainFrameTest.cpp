@@ -275,7 +275,7 @@ TEST_F(CMainFrameTest, GeneratePngWritesTheWindowsProfileAtTheFixedSizeOrTheView
 
 TEST_F(CMainFrameTest, LaterFeaturesStandDisabledInTheMenus) {
   Open({kData / "sample.gpx"});
-  for (const QString title : {"Explorador", "Vista 3D", "Abrir Track Web..."}) {
+  for (const QString title : {"Vista 3D", "Abrir Track Web..."}) {
     SCOPED_TRACE(title.toStdString());
     QAction* found = nullptr;
     for (QAction* action : frame_.findChildren<QAction*>()) {

@@ -1,0 +1,169 @@
+#include "app/qt/CBatchDlg.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/qt/ProfilePng.h"
+#include "explorer/ExplorerTexts.h"
+#include "settings/SettingsStore.h"
+#include "settings/StringTable.h"
+
+namespace tessaro {
+namespace {
+
+size_t Slot(TrackFileType type) {
+  return static_cast<size_t>(std::find(kListingOrder.begin(), kListingOrder.end(), type) -
+                             kListingOrder.begin());
+}
+
+// The labels of kListingOrder's formats.
+const std::array<QString, kListingOrder.size()>& FormatLabels() {
+  static const std::array<QString, kListingOrder.size()> labels = {
+      CBatchDlg::tr("PLT Oziexplorer"), CBatchDlg::tr("TRK CompeGPS"), CBatchDlg::tr("GPX"),
+      CBatchDlg::tr("KML Google Earth"), CBatchDlg::tr("Training Center TCX")};
+  return labels;
+}
+
+TrackTypeSet Ticked(const std::array<QCheckBox*, kListingOrder.size()>& boxes) {
+  TrackTypeSet set;
+  for (size_t i = 0; i < kListingOrder.size(); ++i)
+    set.Set(kListingOrder[i], boxes[i]->isChecked());
+  return set;
+}
+
+}  // namespace
+
+CBatchDlg::CBatchDlg(QWidget* parent)
+    : QDialog(parent),
+      folder_(new QLineEdit(this)),
+      subfolders_(new QCheckBox(tr("Incluir subdirectorios"), this)),
+      png_(new QCheckBox(tr("Imagen PNG"), this)),
+      list_(new QListWidget(this)),
+      progress_(new QProgressBar(this)),
+      report_(new QLabel(this)) {
+  setWindowTitle(tr("Conversión batch"));
+  auto* choose = new QPushButton(tr("Elegir"), this);
+  connect(choose, &QPushButton::clicked, this, &CBatchDlg::ChooseFolder);
+  auto* folderRow = new QHBoxLayout;
+  folderRow->addWidget(new QLabel(tr("Directorio"), this));
+  folderRow->addWidget(folder_, 1);
+  folderRow->addWidget(choose);
+
+  auto* sourceBox = new QGroupBox(tr("Formatos origen"), this);
+  auto* targetBox = new QGroupBox(tr("Convertir a"), this);
+  auto* sourceLayout = new QVBoxLayout(sourceBox);
+  auto* targetLayout = new QVBoxLayout(targetBox);
+  for (size_t i = 0; i < kListingOrder.size(); ++i) {
+    sources_[i] = new QCheckBox(FormatLabels()[i], sourceBox);
+    targets_[i] = new QCheckBox(FormatLabels()[i], targetBox);
+    sourceLayout->addWidget(sources_[i]);
+    targetLayout->addWidget(targets_[i]);
+  }
+  targetLayout->addWidget(png_);
+  auto* formats = new QHBoxLayout;
+  formats->addWidget(sourceBox);
+  formats->addWidget(targetBox);
+
+  auto* update = new QPushButton(tr("Actualizar lista"), this);
+  auto* remove = new QPushButton(tr("Borrar seleccionado"), this);
+  connect(update, &QPushButton::clicked, this, &CBatchDlg::UpdateList);
+  connect(remove, &QPushButton::clicked, this, &CBatchDlg::RemoveSelected);
+  auto* listButtons = new QHBoxLayout;
+  listButtons->addWidget(update);
+  listButtons->addWidget(remove);
+
+  auto* buttons = new QDialogButtonBox(this);
+  buttons->addButton(tr("Convertir"), QDialogButtonBox::AcceptRole);
+  buttons->addButton(tr("Salir"), QDialogButtonBox::RejectRole);
+  connect(buttons, &QDialogButtonBox::accepted, this, &CBatchDlg::Convert);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  report_->setWordWrap(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(folderRow);
+  layout->addWidget(subfolders_);
+  layout->addLayout(formats);
+  layout->addLayout(listButtons);
+  layout->addWidget(list_, 1);
+  layout->addWidget(progress_);
+  layout->addWidget(report_);
+  layout->addWidget(buttons);
+}
+
+QCheckBox* CBatchDlg::Source(TrackFileType type) const { return sources_[Slot(type)]; }
+QCheckBox* CBatchDlg::Target(TrackFileType type) const { return targets_[Slot(type)]; }
+QString CBatchDlg::Report() const { return report_->text(); }
+
+// A typed folder gets the separator "Elegir" would have given it.
+std::filesystem::path CBatchDlg::FolderWithSeparator() {
+  QString text = folder_->text();
+  if (!text.isEmpty() && !text.endsWith(QDir::separator())) {
+    text += QDir::separator();
+    folder_->setText(text);
+  }
+  return text.toStdString();
+}
+
+void CBatchDlg::ChooseFolder() {
+  const QString chosen = QFileDialog::getExistingDirectory(
+      this, QString::fromStdString(LoadString(kChooseFolderMessage)), folder_->text());
+  if (chosen.isEmpty()) return;
+  folder_->setText(chosen);
+  FolderWithSeparator();
+}
+
+void CBatchDlg::UpdateList() {
+  list_->clear();
+  const std::filesystem::path folder = FolderWithSeparator();
+  if (folder.empty()) return;
+  for (const auto& file : ListBatchFiles(folder, Ticked(sources_), subfolders_->isChecked())) {
+    list_->addItem(QString::fromStdString(file.string()));
+  }
+}
+
+void CBatchDlg::RemoveSelected() { qDeleteAll(list_->selectedItems()); }
+
+void CBatchDlg::Convert() {
+  std::vector<std::filesystem::path> files;
+  for (int i = 0; i < list_->count(); ++i) files.emplace_back(list_->item(i)->text().toStdString());
+  progress_->setRange(0, static_cast<int>(files.size()));
+  progress_->setValue(0);
+  BatchTargets targets;
+  targets.types = Ticked(targets_);
+  targets.png = png_->isChecked();
+  targets.renderPng = [](CTrack& track, const std::filesystem::path& png) {
+    return RenderProfilePng(track, png, std::nullopt);
+  };
+  setEnabled(false);
+  const BatchOutcome outcome =
+      ConvertBatch(files, targets, AnalysisSettings::Read(SettingsStore::User()), [this](int done) {
+        progress_->setValue(done);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      });
+  setEnabled(true);
+  QString report = QString::fromStdString(outcome.Summary());
+  for (const BatchFailure& failure : outcome.failures) {
+    report += "\n" + QString::fromStdString(failure.file.string() + ": " + failure.message);
+  }
+  report_->setText(report);
+}
+
+void RunBatchDialog(QWidget* parent) {
+  CBatchDlg dialog(parent);
+  dialog.exec();
+}
+
+}  // namespace tessaro

@@ -1,0 +1,57 @@
+#pragma once
+// "Conversión batch": converts every track of a folder (and of its subfolders when asked)
+// to the ticked formats and profile images, and says at the end how many were converted
+// and which failed. Modal; stays open after a run so that several can follow, and remembers
+// nothing between openings.
+
+#include <QDialog>
+#include <array>
+
+#include "explorer/BatchConversion.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+
+namespace tessaro {
+
+class CBatchDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit CBatchDlg(QWidget* parent = nullptr);
+
+  // "Actualizar lista", "Borrar seleccionado" and "Convertir" (tests drive them directly).
+  void UpdateList();
+  void RemoveSelected();
+  void Convert();
+
+  QLineEdit* Folder() const { return folder_; }
+  QListWidget* List() const { return list_; }
+  QCheckBox* Source(TrackFileType type) const;
+  QCheckBox* Target(TrackFileType type) const;
+  QCheckBox* Png() const { return png_; }
+  QCheckBox* Subfolders() const { return subfolders_; }
+  // The last run's summary and failures.
+  QString Report() const;
+
+ private:
+  void ChooseFolder();
+  std::filesystem::path FolderWithSeparator();
+
+  QLineEdit* folder_;
+  QCheckBox* subfolders_;
+  std::array<QCheckBox*, kListingOrder.size()> sources_{};
+  std::array<QCheckBox*, kListingOrder.size()> targets_{};
+  QCheckBox* png_;
+  QListWidget* list_;
+  QProgressBar* progress_;
+  QLabel* report_;
+};
+
+// The "Conversiones Batch..." command.
+void RunBatchDialog(QWidget* parent);
+
+}  // namespace tessaro

@@ -1,0 +1,39 @@
+#pragma once
+// Which of the five track formats a library scan or a batch run takes, and the order in
+// which they are listed.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "formats/TrackFileType.h"
+
+namespace tessaro {
+
+// Files of several types are listed type by type in this order.
+inline constexpr std::array<TrackFileType, 5> kListingOrder = {
+    TrackFileType::kPlt, TrackFileType::kTrk, TrackFileType::kGpx, TrackFileType::kKml,
+    TrackFileType::kTcx};
+
+class TrackTypeSet {
+ public:
+  bool Has(TrackFileType type) const { return chosen_[Index(type)]; }
+  void Set(TrackFileType type, bool on) { chosen_[Index(type)] = on; }
+  bool Empty() const;
+
+  // "plt,trk,gpx": the extensions of kListingOrder separated by commas; none when a name is
+  // none of them (`extra`, e.g. "png", is accepted and left out of the set).
+  static std::optional<TrackTypeSet> Parse(std::string_view list, bool* extraSeen = nullptr,
+                                           std::string_view extra = {});
+
+ private:
+  static size_t Index(TrackFileType type) { return static_cast<size_t>(type); }
+  std::array<bool, 6> chosen_{};
+};
+
+// The type whose extension `name` ends with ("a.PLT" is a PLT file), in any case; kUnknown
+// for a name of none of the five.
+TrackFileType TypeFromExtension(const std::filesystem::path& name);
+
+}  // namespace tessaro
