@@ -12,6 +12,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools
   fonts-liberation
   gpsbabel
+  libimage-exiftool-perl
   locales
 )
 

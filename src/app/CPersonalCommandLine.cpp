@@ -36,6 +36,8 @@ CPersonalCommandLine CPersonalCommandLine::Parse(const std::vector<std::string>&
       c.explorerOnly = true;
     } else if (a == "--stats") {
       c.stats = true;
+    } else if (a == "--exif") {
+      c.exif = true;
     } else if (a == "--help") {
       c.help = true;
     } else if (a == "--version") {

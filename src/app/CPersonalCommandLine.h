@@ -1,6 +1,7 @@
 #pragma once
 // The program's command line: "-C" converts or renders one file, "-TN" runs the track
-// explorer alone, "--stats" prints statistics, "--help" and "--version" say what the program
+// explorer alone, "--stats" prints statistics, "--exif" the
+// EXIF tags of photos, "--help" and "--version" say what the program
 // is; option names are case-sensitive. Only "-" starts an option: "/C" is a file.
 
 #include <filesystem>
@@ -24,6 +25,7 @@ struct CPersonalCommandLine {
   std::filesystem::path output;              // -C: the last file
   std::vector<std::filesystem::path> files;  // every file argument, in order
   bool stats = false;                        // --stats FILE...
+  bool exif = false;                         // --exif PHOTO...
   std::optional<ImageSize> size;             // --size WxH, each side at most kLargestImageSide
   bool help = false;                         // --help
   bool version = false;                      // --version
