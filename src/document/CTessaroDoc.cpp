@@ -176,6 +176,7 @@ CommandState CTessaroDoc::State(CommandId id) const {
     const CTessaroDoc* other = list_.At(JoinPosition(id));
     return {other != nullptr && other != this, false};
   }
+  if (const auto state = MarkerCommandState(id)) return *state;
   switch (id) {
     case CommandId::kExportTcx:
       return {track_->HasTime(), false};
@@ -246,6 +247,16 @@ void CTessaroDoc::Execute(CommandId id) {
       return;
     case CommandId::kResize:
       return Resize();
+    case CommandId::kShowExif:
+    case CommandId::kAnalysePhotos:
+    case CommandId::kWriteWaypoints:
+    case CommandId::kImportWaypoints:
+    case CommandId::kDeleteAllMarkers:
+    case CommandId::kDeletePhotos:
+    case CommandId::kDeleteWaypoints:
+    case CommandId::kAddTime:
+    case CommandId::kStepMarkers:
+      return ExecuteMarkerCommand(id);
     case CommandId::kJoinFirst:
     case CommandId::kJoinLast:
       return;  // taken above

@@ -22,6 +22,9 @@
 
 namespace tessaro {
 
+class AddTimeForm;
+class CFotos;
+class DocumentDialogs;
 class DocumentList;
 
 // How an open talks to the user. Quiet opens (the command-line image, the explorer's images,
@@ -109,6 +112,20 @@ class CTessaroDoc {
   void GeneratePngAs();
   void WritePng(const std::filesystem::path& png);
   void Resize();
+  // The photo, waypoint and timing commands (CTessaroDocMarkers.cpp).
+  void ExecuteMarkerCommand(CommandId id);
+  // None for a command not of that group.
+  std::optional<CommandState> MarkerCommandState(CommandId id) const;
+  DocumentDialogs* Dialogs() const;
+  void ShowExif();
+  void AnalysePhotoFolder();
+  void WriteWaypoints();
+  void ImportWaypoints();
+  void DeleteMarkers(bool (*doomed)(const CFotos&));
+  void AddTime();
+  // The dialog's "Añadir": false keeps the dialog open.
+  bool ApplyTimes(const AddTimeForm& form);
+  void AddMarkersEveryStep();
   // The track's folder, or `Dir_Tracks` for a document without a file.
   std::filesystem::path DialogFolder() const;
   // The user is told and asked only outside quiet opens.

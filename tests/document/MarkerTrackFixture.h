@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,13 +50,15 @@ inline std::string ExifDateText(std::int64_t seconds) {
 }
 
 // A JPEG taken at `seconds` (local time in its EXIF date), at `position` when given.
-inline std::filesystem::path WritePhoto(const TempFolder& folder, const std::string& name,
-                                        std::int64_t seconds,
+inline std::filesystem::path WritePhoto(const std::filesystem::path& folder,
+                                        const std::string& name, std::int64_t seconds,
                                         std::optional<ExifPosition> position = std::nullopt) {
   ExifFixture fixture(false);
   fixture.Ascii(ExifFixture::kExif, 0x9003, ExifDateText(seconds));
   if (position) fixture.Gps(position->latitude, position->longitude);
-  return folder.Write(name, fixture.Jpeg());
+  const auto path = folder / name;
+  std::ofstream(path, std::ios::binary) << fixture.Jpeg();
+  return path;
 }
 
 }  // namespace tessaro::testing

@@ -25,10 +25,10 @@ TEST(PhotoAnalysis, PhotosArePlacedByTimeInsideTheOpenWindow) {
   TempFolder folder;
   const std::int64_t start = TrackStart();
   auto track = StraightTrack(6, start, kStep);
-  WritePhoto(folder, "at-start.jpg", start);
-  WritePhoto(folder, "at-point-2.jpg", start + 2 * kStep);
-  WritePhoto(folder, "half-3-4.JPG", start + 3 * kStep + kStep / 2);
-  WritePhoto(folder, "at-end.jpg", start + 5 * kStep);
+  WritePhoto(folder.Path(), "at-start.jpg", start);
+  WritePhoto(folder.Path(), "at-point-2.jpg", start + 2 * kStep);
+  WritePhoto(folder.Path(), "half-3-4.JPG", start + 3 * kStep + kStep / 2);
+  WritePhoto(folder.Path(), "at-end.jpg", start + 5 * kStep);
   const PhotoAnalysisResult result = AnalysePhotos(*track, folder.Path(), 0);
   EXPECT_EQ(result.analysed, 4);
   EXPECT_EQ(result.byTime, 2);
@@ -54,7 +54,7 @@ TEST(PhotoAnalysis, TheCorrectionIsAddedToEveryPhotoTime) {
   TempFolder folder;
   const std::int64_t start = TrackStart();
   auto track = StraightTrack(3, start, 3600);  // two hours
-  WritePhoto(folder, "an-hour-early.jpg", start - 3600 + kStep);
+  WritePhoto(folder.Path(), "an-hour-early.jpg", start - 3600 + kStep);
   EXPECT_EQ(AnalysePhotos(*track, folder.Path(), 0).byTime, 0);
   EXPECT_EQ(AnalysePhotos(*track, folder.Path(), 3600).byTime, 1);
   ASSERT_EQ(track->markers.size(), 1u);
@@ -66,7 +66,7 @@ TEST(PhotoAnalysis, TheListStopsAt399Markers) {
   const std::int64_t start = TrackStart();
   auto track = StraightTrack(6, start, kStep);
   for (int i = 0; i < 398; ++i) track->markers.push_back(std::make_unique<CFotos>());
-  for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) WritePhoto(folder, name, start + kStep);
+  for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) WritePhoto(folder.Path(), name, start + kStep);
   const PhotoAnalysisResult result = AnalysePhotos(*track, folder.Path(), 0);
   EXPECT_TRUE(result.listFull);
   EXPECT_EQ(result.analysed, 1);
@@ -79,8 +79,8 @@ TEST(PhotoAnalysis, AGpsPositionNearTheTrackWinsOverAWrongTime) {
   auto track = StraightTrack(6, start, kStep);
   constexpr std::int64_t kDay = 86400;
   // Beside point 4 but dated a day late; far from the track but at the time of point 1.
-  WritePhoto(folder, "near.jpg", start + kDay, ExifPosition{kTrackLatitude + 4 * kLatitudeStep, 2.1001});
-  WritePhoto(folder, "far.jpg", start + kStep, ExifPosition{kTrackLatitude, 3.0});
+  WritePhoto(folder.Path(), "near.jpg", start + kDay, ExifPosition{kTrackLatitude + 4 * kLatitudeStep, 2.1001});
+  WritePhoto(folder.Path(), "far.jpg", start + kStep, ExifPosition{kTrackLatitude, 3.0});
   const PhotoAnalysisResult result = AnalysePhotos(*track, folder.Path(), 0);
   EXPECT_EQ(result.byPosition, 1);
   EXPECT_EQ(result.byTime, 1);
@@ -102,9 +102,9 @@ TEST(PhotoAnalysis, FoldersAreSkippedAndJpegNamesReadForExif) {
   const std::int64_t start = TrackStart();
   auto track = StraightTrack(6, start, kStep);
   std::filesystem::create_directory(folder / "holiday.jpg");
-  WritePhoto(folder, "upper.JPEG", start + kStep);
-  WritePhoto(folder, "mixed.JpEg", start + kStep);
-  WritePhoto(folder, "photo.jpg.txt", start + kStep);  // dated by its file: now
+  WritePhoto(folder.Path(), "upper.JPEG", start + kStep);
+  WritePhoto(folder.Path(), "mixed.JpEg", start + kStep);
+  WritePhoto(folder.Path(), "photo.jpg.txt", start + kStep);  // dated by its file: now
   const PhotoAnalysisResult result = AnalysePhotos(*track, folder.Path(), 0);
   EXPECT_EQ(result.analysed, 3);
   EXPECT_EQ(result.byTime, 2);
