@@ -16,7 +16,6 @@
 #include "document/exif/ExifFixture.h"
 #include "model/CTrack.h"
 #include "model/Statistics.h"
-#include "support/TempFolder.h"
 
 namespace tessaro::testing {
 

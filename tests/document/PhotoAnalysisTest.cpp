@@ -5,6 +5,7 @@
 #include "base/FileTime.h"
 #include "document/MarkerTrackFixture.h"
 #include "document/PhotoDating.h"
+#include "support/TempFolder.h"
 #include "model/CFotos.h"
 
 namespace tessaro {
