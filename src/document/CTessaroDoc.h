@@ -69,6 +69,9 @@ class CTessaroDoc {
   // The profile of the document at `position` (0-based) of the list as the overlay (the
   // view's overlay menu); it follows that document while it stays open.
   void SetOverlayDocument(int position);
+  // A waypoint the user placed on the profile and confirmed joins the end of the marker
+  // list; every view redraws.
+  void InsertMarker(std::unique_ptr<CFotos> marker);
   // The document list tells of a document about to close.
   void ForgetDocument(const CTessaroDoc& closing);
 

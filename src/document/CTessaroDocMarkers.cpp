@@ -131,6 +131,11 @@ void CTessaroDoc::ImportWaypoints() {
   Redraw();
 }
 
+void CTessaroDoc::InsertMarker(std::unique_ptr<CFotos> marker) {
+  track_->markers.push_back(std::move(marker));
+  Redraw();
+}
+
 void CTessaroDoc::DeleteMarkers(bool (*doomed)(const CFotos&)) {
   std::erase_if(track_->markers, [doomed](const auto& marker) { return doomed(*marker); });
   Redraw();

@@ -11,6 +11,7 @@
 #include "document/MarkerTrackFixture.h"
 #include "model/CFotos.h"
 #include "settings/SettingKeys.h"
+#include "view/ProposedWaypoint.h"
 
 namespace tessaro {
 namespace {
@@ -138,6 +139,21 @@ TEST_F(MarkerCommands, DeleteCommandsRemoveTheirKindAndKeepTheOrder) {
     for (const auto& marker : document.Track().markers) left += marker->comment + " ";
     EXPECT_EQ(left, c.left) << static_cast<int>(c.command);
   }
+}
+
+TEST_F(MarkerCommands, AWaypointInsertedFromTheViewJoinsTheEndOfTheList) {
+  CTessaroDoc& document = Document(6, 60);
+  const std::size_t before = document.Track().markers.size();
+  const int redraws = ui.redraws;
+  auto waypoint = ProposeWaypoint(document.Track(), 3, false);
+  ASSERT_TRUE(waypoint);
+  waypoint->comment = "Fuente";
+  document.InsertMarker(std::move(waypoint));
+  ASSERT_EQ(document.Track().markers.size(), before + 1);
+  EXPECT_EQ(document.Track().markers.back()->comment, "Fuente");
+  EXPECT_TRUE(document.Track().markers.back()->isWaypoint);
+  EXPECT_EQ(document.Track().markers.back()->distance, document.Track().points.distance[3]);
+  EXPECT_EQ(ui.redraws, redraws + 1);
 }
 
 TEST_F(MarkerCommands, WrittenWaypointsAreImportedIntoAnotherDocument) {
