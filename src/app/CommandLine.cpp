@@ -19,7 +19,6 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr int kCannotOpenMessage = 62461;
 constexpr int kUnknownTypeMessage = 62463;
-constexpr int kNoExifMessage = 62456;
 constexpr int kNoSplitting = -1;
 constexpr std::string_view kProgramName = "tessaro";
 constexpr std::string_view kCannotWriteText = "No puedo escribir el fichero";

@@ -7,6 +7,7 @@
 #include "document/CTessaroDoc.h"
 #include "document/DocumentDialogs.h"
 #include "document/DocumentList.h"
+#include "document/DocumentTexts.h"
 #include "document/DocumentUi.h"
 #include "document/MessageText.h"
 #include "document/PhotoAnalysis.h"
@@ -19,15 +20,12 @@
 namespace tessaro {
 namespace {
 
-constexpr int kNoExifMessage = 62456;
-constexpr int kNeedsTimeMessage = 62457;
 constexpr int kListFullMessage = 62458;
 constexpr int kAnalysisReport = 62459;
 constexpr int kPhotoFolderTitle = 62460;
 constexpr int kReplaceTimesQuestion = 62513;
 constexpr int kTimesAddedMessage = 62514;
 constexpr const char* kPlacedEachWay = "%d por su posición GPS, %d por su hora";
-constexpr const char* kCannotWriteMessage = "No puedo escribir el fichero %s";
 constexpr const char* kTimesRefusedMessage =
     "No se puede añadir el tiempo: con esa velocidad el track acabaría después del año 9999";
 constexpr const char* kBadStepMessage =

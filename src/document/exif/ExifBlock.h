@@ -11,6 +11,9 @@
 
 namespace tessaro {
 
+// The string table's "No puedo encontrar información EXIF en la imagen".
+inline constexpr int kNoExifMessage = 62456;
+
 struct ExifPosition {
   double latitude = 0;   // degrees, north positive
   double longitude = 0;  // degrees, east positive

@@ -144,6 +144,8 @@ TEST(ExifBlock, HostileOffsetsAndCountsStayInsideTheBlock) {
   EXPECT_EQ(ParseBytes(SelfChained(0, makeFarAway))->Describe(), "");
   EXPECT_EQ(ParseBytes(SelfChained(0, makeHugeCount))->Describe(), "");
   EXPECT_EQ(ParseBytes(SelfChained(0, exifOutside))->Describe(), "ExifOffset=65535\n");
+  const std::string exifIsIfd0("\x69\x87\x04\0\x01\0\0\0\x08\0\0\0", 12);
+  EXPECT_EQ(ParseBytes(SelfChained(0, exifIsIfd0))->Describe(), "ExifOffset=8\n");
   std::string manyEntries = SelfChained(0, orientation);
   manyEntries[8] = '\xFF';  // 255 entries announced, one present
   EXPECT_EQ(ParseBytes(manyEntries)->Describe(), "Orientation=Rotate 180\n");
