@@ -72,6 +72,18 @@ TEST(ExifBlock, DateTakenPrefersOriginalThenDigitizedThenDateTime) {
   }
 }
 
+TEST(ExifBlock, TheInteroperabilityDirectoryIsReadFromTheExifOne) {
+  for (const bool bigEndian : {false, true}) {
+    ExifFixture fixture(bigEndian);
+    fixture.Short(ExifFixture::kExif, kIso, 100)
+        .Ascii(ExifFixture::kInteroperability, 0x0001, "R98");
+    const auto block = ExifBlock::Parse(fixture.Tiff());
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->Value("InteroperabilityIndex"), "R98") << bigEndian;
+    EXPECT_TRUE(block->Value("ExifInteroperabilityOffset")) << bigEndian;
+  }
+}
+
 TEST(ExifBlock, GpsPositionTakesItsReferences) {
   ExifFixture fixture(true);
   fixture.Ascii(ExifFixture::kIfd0, kMake, "Acme").Gps(-33.5, -70.25);

@@ -6,7 +6,14 @@ namespace tessaro::testing {
 namespace {
 
 constexpr std::uint16_t kAsciiType = 2, kShortType = 3, kLongType = 4, kRationalType = 5;
-constexpr std::uint16_t kExifOffsetTag = 0x8769, kGpsInfoTag = 0x8825;
+// Which directory points to which, by which tag.
+struct Link {
+  ExifFixture::Directory from, to;
+  std::uint16_t tag;
+};
+constexpr Link kLinks[] = {{ExifFixture::kIfd0, ExifFixture::kExif, 0x8769},
+                           {ExifFixture::kIfd0, ExifFixture::kGps, 0x8825},
+                           {ExifFixture::kExif, ExifFixture::kInteroperability, 0xA005}};
 constexpr std::uint32_t kHeaderSize = 8, kEntrySize = 12, kDirectoryOverhead = 6;
 constexpr std::uint32_t kHundredths = 100;
 
@@ -76,21 +83,23 @@ ExifFixture& ExifFixture::Gps(double latitude, double longitude) {
 }
 
 std::vector<std::uint8_t> ExifFixture::Tiff() const {
-  std::vector<Entry> directories[3] = {directories_[0], directories_[1], directories_[2]};
-  // Placeholders, filled once the layout is known.
-  if (!directories[kExif].empty()) directories[kIfd0].push_back({kExifOffsetTag, kLongType, 1, ""});
-  if (!directories[kGps].empty()) directories[kIfd0].push_back({kGpsInfoTag, kLongType, 1, ""});
-  std::uint32_t starts[3];
+  auto directories = directories_;
+  // Placeholders for the sub-directory offsets, filled once the layout is known.
+  for (const Link& link : kLinks) {
+    if (!directories[link.to].empty()) directories[link.from].push_back({link.tag, kLongType, 1, ""});
+  }
+  std::uint32_t starts[kDirectories];
   std::uint32_t at = kHeaderSize;
-  for (int d = 0; d < 3; ++d) {
+  for (int d = 0; d < kDirectories; ++d) {
     starts[d] = at;
     if (d == kIfd0 || !directories[d].empty()) {
       at += kDirectoryOverhead + kEntrySize * static_cast<std::uint32_t>(directories[d].size());
     }
   }
-  for (Entry& entry : directories[kIfd0]) {
-    if (entry.tag == kExifOffsetTag) Put(entry.data, starts[kExif], 4);
-    if (entry.tag == kGpsInfoTag) Put(entry.data, starts[kGps], 4);
+  for (const Link& link : kLinks) {
+    for (Entry& entry : directories[link.from]) {
+      if (entry.tag == link.tag) Put(entry.data, starts[link.to], 4);
+    }
   }
   std::string out;
   const std::uint8_t order = bigEndian_ ? 'M' : 'I';
@@ -98,7 +107,7 @@ std::vector<std::uint8_t> ExifFixture::Tiff() const {
   Put(out, 42, 2);
   Put(out, kHeaderSize, 4);
   std::string values;
-  for (int d = 0; d < 3; ++d) {
+  for (int d = 0; d < kDirectories; ++d) {
     if (d != kIfd0 && directories[d].empty()) continue;
     Put(out, directories[d].size(), 2);
     for (const Entry& entry : directories[d]) {

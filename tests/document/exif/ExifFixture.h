@@ -1,6 +1,7 @@
 #pragma once
 // Builds small JPEG files with an EXIF block, in either byte order, for the tests.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,7 +11,7 @@ namespace tessaro::testing {
 
 class ExifFixture {
  public:
-  enum Directory { kIfd0, kExif, kGps };
+  enum Directory { kIfd0, kExif, kGps, kInteroperability, kDirectories };
   struct Rational {
     std::uint32_t numerator, denominator;
   };
@@ -23,7 +24,8 @@ class ExifFixture {
   // A GPS sub-directory with the position as degrees, minutes and hundredths of seconds.
   ExifFixture& Gps(double latitude, double longitude);
 
-  // The TIFF structure: IFD0 (pointing to the Exif and GPS directories it has), then them.
+  // The TIFF structure: IFD0 (pointing to the Exif and GPS directories it has, the Exif one
+  // to the Interoperability directory), then them.
   std::vector<std::uint8_t> Tiff() const;
   // The bytes of a JPEG: SOI, a JFIF APP0, the APP1 with the block, a quantisation table,
   // SOS, EOI.
@@ -41,7 +43,7 @@ class ExifFixture {
   ExifFixture& Add(Directory directory, Entry entry);
 
   bool bigEndian_;
-  std::vector<Entry> directories_[3];
+  std::array<std::vector<Entry>, kDirectories> directories_;
 };
 
 }  // namespace tessaro::testing
