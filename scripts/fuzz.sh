@@ -24,7 +24,7 @@ targets=("$@")
 
 declare -A extensions=([XmlFuzz]="gpx kml tcx" [XmlStreamFuzz]="gpx kml tcx" [GpxFuzz]=gpx [KmlFuzz]=kml [TcxFuzz]=tcx
                        [TrkFuzz]=trk [PltFuzz]=plt [WptFuzz]=wpt
-                       [CacheFuzz]=cache)
+                       [CacheFuzz]=cache [ExifFuzz]="jpg tiff")
 for target in "${targets[@]}"; do
   corpus=/tmp/tessaro-fuzz/$target
   mkdir -p "$corpus/crashes"

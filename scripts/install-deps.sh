@@ -12,6 +12,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-liberation
   gpsbabel
+  libimage-exiftool-perl
   locales
   xvfb x11-utils imagemagick
 )

@@ -58,6 +58,8 @@ CPersonalCommandLine CPersonalCommandLine::Parse(const std::vector<std::string>&
       c.from = OptionValue(args, i, c.error);
     } else if (a == "--to") {
       c.to = OptionValue(args, i, c.error);
+    } else if (a == "--exif") {
+      c.exif = true;
     } else if (a == "--help") {
       c.help = true;
     } else if (a == "--version") {

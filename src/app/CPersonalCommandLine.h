@@ -1,8 +1,8 @@
 #pragma once
 // The program's command line: "-C" converts or renders one file, "-TN" runs the track
-// explorer alone, "--stats" prints statistics, "--library" lists a track library, "--batch"
-// converts a folder, "--help" and "--version" say what the program is; option names are
-// case-sensitive. Only "-" starts an option: "/C" is a file.
+// explorer alone, "--stats" prints statistics, "--exif" the EXIF tags of photos, "--library"
+// lists a track library, "--batch" converts a folder, "--help" and "--version" say what the
+// program is; option names are case-sensitive. Only "-" starts an option: "/C" is a file.
 
 #include <filesystem>
 #include <optional>
@@ -25,6 +25,7 @@ struct CPersonalCommandLine {
   std::filesystem::path output;              // -C: the last file
   std::vector<std::filesystem::path> files;  // every file argument, in order
   bool stats = false;                        // --stats FILE...
+  bool exif = false;                         // --exif PHOTO...
   std::optional<ImageSize> size;             // --size WxH, each side at most kLargestImageSide
   std::optional<std::filesystem::path> library;  // --library DIR
   std::optional<std::filesystem::path> batch;    // --batch DIR

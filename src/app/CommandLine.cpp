@@ -5,6 +5,7 @@
 #include "app/FolderCommands.h"
 #include "app/StatsReport.h"
 #include "base/CodePage.h"
+#include "document/exif/ExifBlock.h"
 #include "formats/TrackLoader.h"
 #include "formats/TrackWriter.h"
 #include "model/CTrack.h"
@@ -29,6 +30,7 @@ constexpr const char* kUsage =
     "usage: tessaro -C INPUT OUTPUT      convert a track (.plt .trk .gpx .kml .tcx) or\n"
     "                                    render its profile (.png) [--size WxH]\n"
     "       tessaro --stats FILE...      print each track's statistics as one JSON line\n"
+    "       tessaro --exif PHOTO...      print each photo's EXIF tags, one Tag=value a line\n"
     "       tessaro --library DIR [--recursive] [--no-cache] [--types plt,trk,gpx,kml,tcx]\n"
     "                                    list a track library as text, one line per track\n"
     "       tessaro --batch DIR --from plt,trk,gpx,kml,tcx --to plt,trk,gpx,kml,tcx,png\n"
@@ -51,6 +53,25 @@ int PrintStats(const std::vector<std::filesystem::path>& files, std::ostream& ou
     allLoaded = allLoaded && ok;
   }
   return allLoaded ? 0 : kExitFailure;
+}
+
+// What "Ver EXIF..." shows for each photo, with a blank line between photos.
+int PrintExif(const std::vector<std::filesystem::path>& photos, std::ostream& out,
+              std::ostream& err) {
+  bool allRead = true;
+  bool first = true;
+  for (const auto& photo : photos) {
+    const auto block = ExifBlock::Read(photo);
+    const std::string description = block ? block->Describe() : std::string();
+    if (description.empty()) {
+      Tell(err, photo, LoadString(kNoExifMessage));
+      allRead = false;
+      continue;
+    }
+    out << (first ? "" : "\n") << description;
+    first = false;
+  }
+  return allRead ? 0 : kExitFailure;
 }
 
 bool IsPng(const std::filesystem::path& path) {
@@ -129,13 +150,12 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ost
     out << kProgramName << ' ' << TESSARO_VERSION << '\n';
     return 0;
   }
-  if (line.stats) {
-    if (line.files.empty()) {
-      err << kUsage;
-      return kExitUsage;
-    }
-    return PrintStats(line.files, out, err);
+  if ((line.stats || line.exif) && line.files.empty()) {
+    err << kUsage;
+    return kExitUsage;
   }
+  if (line.stats) return PrintStats(line.files, out, err);
+  if (line.exif) return PrintExif(line.files, out, err);
   if (line.library) return ListLibrary(line, out, err, services.errIsTerminal);
   if (line.batch) return ConvertFolder(line, services, out, err);
   if (line.Converts()) return Convert(line, services, err);

@@ -5,6 +5,7 @@
 
 #include "base/NumberText.h"
 #include "document/DocumentList.h"
+#include "document/DocumentTexts.h"
 #include "document/DocumentUi.h"
 #include "document/MessageText.h"
 #include "formats/TrackWriter.h"
@@ -25,9 +26,7 @@ constexpr int kCannotOpenMessage = 62461;
 constexpr int kNoAltitudeMessage = 62454;
 constexpr int kNoValidTimeMessage = 62455;
 constexpr int kAltitudeDownloadQuestion = 62516;
-constexpr int kNeedsTimeMessage = 62457;
 constexpr int kJoinDistanceQuestion = 62515;
-constexpr const char* kCannotWriteMessage = "No puedo escribir el fichero %s";
 constexpr const char* kGpxSavedMessage = "%s\nGuardat: %.2f seg";
 constexpr const char* kNoPointsMessage = "El track no tiene puntos";
 constexpr const char* kCannotJoinMessage = "No se pueden unir los tracks";
@@ -178,6 +177,7 @@ CommandState CTessaroDoc::State(CommandId id) const {
     const CTessaroDoc* other = list_.At(JoinPosition(id));
     return {other != nullptr && other != this, false};
   }
+  if (const auto state = MarkerCommandState(id)) return *state;
   switch (id) {
     case CommandId::kExportTcx:
       return {track_->HasTime(), false};
@@ -260,6 +260,16 @@ void CTessaroDoc::Execute(CommandId id) {
       return SetCurveStyle(CurveStyle::kLineAndPoints);
     case CommandId::kCurveFilled:
       return SetCurveStyle(CurveStyle::kFilled);
+    case CommandId::kShowExif:
+    case CommandId::kAnalysePhotos:
+    case CommandId::kWriteWaypoints:
+    case CommandId::kImportWaypoints:
+    case CommandId::kDeleteAllMarkers:
+    case CommandId::kDeletePhotos:
+    case CommandId::kDeleteWaypoints:
+    case CommandId::kAddTime:
+    case CommandId::kStepMarkers:
+      return ExecuteMarkerCommand(id);
     case CommandId::kJoinFirst:
     case CommandId::kJoinLast:
       return;  // taken above

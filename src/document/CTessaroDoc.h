@@ -22,6 +22,9 @@
 
 namespace tessaro {
 
+class AddTimeForm;
+class CFotos;
+class DocumentDialogs;
 class DocumentList;
 
 // How an open talks to the user. Quiet opens (the command-line image, the explorer's images,
@@ -66,6 +69,9 @@ class CTessaroDoc {
   // The profile of the document at `position` (0-based) of the list as the overlay (the
   // view's overlay menu); it follows that document while it stays open.
   void SetOverlayDocument(int position);
+  // A waypoint the user placed on the profile and confirmed joins the end of the marker
+  // list; every view redraws.
+  void InsertMarker(std::unique_ptr<CFotos> marker);
   // The document list tells of a document about to close.
   void ForgetDocument(const CTessaroDoc& closing);
 
@@ -125,6 +131,20 @@ class CTessaroDoc {
   void GeneratePngAs();
   void WritePng(const std::filesystem::path& png);
   void Resize();
+  // The photo, waypoint and timing commands (CTessaroDocMarkers.cpp).
+  void ExecuteMarkerCommand(CommandId id);
+  // None for a command not of that group.
+  std::optional<CommandState> MarkerCommandState(CommandId id) const;
+  DocumentDialogs* Dialogs() const;
+  void ShowExif();
+  void AnalysePhotoFolder();
+  void WriteWaypoints();
+  void ImportWaypoints();
+  void DeleteMarkers(bool (*doomed)(const CFotos&));
+  void AddTime();
+  // The dialog's "Añadir": false keeps the dialog open.
+  bool ApplyTimes(const AddTimeForm& form);
+  void AddMarkersEveryStep();
   // The track's folder, or `Dir_Tracks` for a document without a file.
   std::filesystem::path DialogFolder() const;
   // The user is told and asked only outside quiet opens.

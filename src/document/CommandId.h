@@ -30,6 +30,15 @@ enum class CommandId : int {
   kCurveLine = 32772,           // "Linea"
   kCurveLineAndPoints = 32773,  // "Lineas y puntos"
   kCurveFilled = 32774,         // "Relleno"
+  kShowExif = 32776,            // "Ver EXIF..."
+  kAnalysePhotos = 32779,       // "Analiza Ficheros..."
+  kWriteWaypoints = 32780,      // "Genera Waypoints..."
+  kImportWaypoints = 33004,     // "Importar Waypoints..."
+  kDeleteAllMarkers = 33014,    // "Borrar Todo"
+  kDeletePhotos = 33015,        // "Borrar Fotos"
+  kDeleteWaypoints = 33016,     // "Borrar Waypoints"
+  kAddTime = 33054,             // "Añadir Tiempo"
+  kStepMarkers = 33048,         // "Crear Puntos Km..."
 };
 
 // The "Unir Track" entry for the document at `position` (0-based) of the document list.

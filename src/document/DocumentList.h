@@ -13,6 +13,7 @@
 
 namespace tessaro {
 
+class DocumentDialogs;
 class DocumentUi;
 class SettingsStore;
 
@@ -26,6 +27,8 @@ struct DocumentServices {
   // opened without offering it.
   std::function<void(CTessaroDoc& document)> downloadAltitudes;
   std::string elevationHost;
+  // The photo, waypoint and timing dialogs; without them those commands do nothing.
+  DocumentDialogs* dialogs = nullptr;
 };
 
 class DocumentList {

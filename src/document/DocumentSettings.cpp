@@ -7,6 +7,7 @@ namespace tessaro {
 DocumentSettings DocumentSettings::Read(const SettingsStore& store) {
   DocumentSettings s;
   s.photoFolder = store.Get(keys::Dir_Fotos);
+  s.photoTimeCorrection = store.Get(keys::CorreccioTemps);
   s.trackFolder = store.Get(keys::Dir_Tracks);
   s.pointsPerTrack = store.Get(keys::PuntsPerTrack);
   s.splitTracks = store.Get(keys::TrocearTracks);

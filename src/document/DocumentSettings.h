@@ -3,6 +3,7 @@
 // drawing; six of them, which its menus and dialogs change, go back to the store when the
 // document is destroyed (the last document destroyed wins).
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -15,6 +16,7 @@ class SettingsStore;
 
 struct DocumentSettings {
   std::string photoFolder;                 // Dir_Fotos
+  std::int64_t photoTimeCorrection = 0;    // CorreccioTemps: seconds added to photo times
   std::filesystem::path trackFolder;       // Dir_Tracks: where the file dialogs start
   int pointsPerTrack = 0;                  // PuntsPerTrack: piece size of a split export
   bool splitTracks = false;                // TrocearTracks ("Parte Tracks")

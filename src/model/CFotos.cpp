@@ -29,6 +29,7 @@ CFotos::CFotos(const CFotos& s)
       zone(s.zone),
       isWaypoint(s.isWaypoint),
       placedCopyMade(s.placedCopyMade),
-      isExtreme(s.isExtreme) {}
+      isExtreme(s.isExtreme),
+      placedByPosition(s.placedByPosition) {}
 
 }  // namespace tessaro

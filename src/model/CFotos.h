@@ -41,6 +41,7 @@ class CFotos {
   double pointTime = 0;         // days, time of the point it was placed at
   bool placedCopyMade = false;  // a placed copy of this marker exists
   bool isExtreme = false;       // added by the view at an extreme value, read from no file
+  bool placedByPosition = false;  // a photo put where its GPS position lies, not by its time
   LabelBox labelBox;
 
  private:

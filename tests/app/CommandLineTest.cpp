@@ -18,6 +18,7 @@ namespace tessaro {
 namespace {
 
 const std::string kSample = std::string(TESSARO_TEST_DATA) + "/sample.plt";
+const std::string kPhoto = std::string(TESSARO_TEST_DATA) + "/exif/camera.jpg";
 
 TEST(CommandLineTest, ParsesTheOptions) {
   const auto c = CPersonalCommandLine::Parse({"-C", "a.gpx", "b.gpx", "c.plt", "--size", "640x480"});
@@ -165,6 +166,9 @@ TEST(CommandLineTest, TheProgramsExitStatuses) {
   } cases[] = {
       {"--stats " + kSample, 0},
       {"--stats /nonexistent.gpx", 1},
+      {"--exif " + kPhoto, 0},
+      {"--exif " + kPhoto + " " + kSample, 1},
+      {"--exif", 2},
       {"--no-such-option", 2},
       {"--help", 0},
       {"--version", 0},
@@ -177,6 +181,17 @@ TEST(CommandLineTest, TheProgramsExitStatuses) {
     ASSERT_TRUE(WIFEXITED(raw));
     EXPECT_EQ(WEXITSTATUS(raw), c.status);
   }
+}
+
+TEST(CommandLineTest, ExifPrintsEveryTagOfEachPhotoWithABlankLineBetween) {
+  std::ostringstream out, err;
+  EXPECT_EQ(RunCommandLine({"--exif", kPhoto, kSample, kPhoto}, out, err), std::optional<int>(1));
+  const std::string tags =
+      "Make=Acme\nModel=Trail 7\nOrientation=Rotate 90 CW\nDateTime=2024:05:06 07:08:09\n"
+      "FNumber=2.8\nExifOffset=74\nDateTimeOriginal=2024:05:06 07:08:09\n";
+  EXPECT_EQ(out.str(), tags + "\n" + tags);
+  EXPECT_EQ(err.str(),
+            "tessaro: " + kSample + ": No puedo encontrar información EXIF en la imagen\n");
 }
 
 TEST(CommandLineTest, AnUnknownOptionIsQuotedAsValidUtf8) {

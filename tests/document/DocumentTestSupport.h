@@ -54,6 +54,7 @@ class DocumentFixture : public ::testing::Test {
       };
       services.downloadAltitudes = [this](CTessaroDoc&) { ++altitudeDownloads; };
       services.elevationHost = "alturas.example.org";
+      services.dialogs = dialogs;
       list_.emplace(store, ui, std::move(services));
     }
     return *list_;
@@ -66,6 +67,7 @@ class DocumentFixture : public ::testing::Test {
   FakeUi ui;
   std::vector<std::filesystem::path> renderedPngs;
   int altitudeDownloads = 0;
+  DocumentDialogs* dialogs = nullptr;  // the photo, waypoint and timing dialogs, when set
 
  private:
   std::optional<DocumentList> list_;
