@@ -427,4 +427,9 @@ void CTessaroDoc::Tell(std::string_view text) const {
 
 void CTessaroDoc::Redraw() const { list_.Ui().Redraw(*this); }
 
+void CTessaroDoc::RedrawChanged() {
+  unexportedChanges_ = true;
+  Redraw();
+}
+
 }  // namespace tessaro

@@ -150,6 +150,8 @@ class CTessaroDoc {
   // The user is told and asked only outside quiet opens.
   void Tell(std::string_view text) const;
   void Redraw() const;
+  // After an edit of the track or its markers that only an export keeps.
+  void RedrawChanged();
 
   DocumentList& list_;
   DocumentSettings settings_;

@@ -111,7 +111,7 @@ void CTessaroDoc::AnalysePhotoFolder() {
        "\n" +
        FillMessage(kPlacedEachWay,
                    {std::to_string(result.byPosition), std::to_string(result.byTime)}));
-  Redraw();
+  RedrawChanged();
 }
 
 void CTessaroDoc::WriteWaypoints() {
@@ -126,17 +126,17 @@ void CTessaroDoc::ImportWaypoints() {
   if (!path) return;
   ReadWaypointFile(*track_, *path);
   profile_.showMarkerLabels = true;
-  Redraw();
+  RedrawChanged();
 }
 
 void CTessaroDoc::InsertMarker(std::unique_ptr<CFotos> marker) {
   track_->markers.push_back(std::move(marker));
-  Redraw();
+  RedrawChanged();
 }
 
 void CTessaroDoc::DeleteMarkers(bool (*doomed)(const CFotos&)) {
   std::erase_if(track_->markers, [doomed](const auto& marker) { return doomed(*marker); });
-  Redraw();
+  RedrawChanged();
 }
 
 void CTessaroDoc::AddTime() {
@@ -158,6 +158,7 @@ bool CTessaroDoc::ApplyTimes(const AddTimeForm& form) {
     list_.Ui().ShowMessage(kTimesRefusedMessage);
     return false;
   }
+  unexportedChanges_ = true;
   OnTrackChanged();
   list_.Ui().ShowMessage(LoadString(kTimesAddedMessage));
   return true;
@@ -171,7 +172,7 @@ void CTessaroDoc::AddMarkersEveryStep() {
     return Tell(LoadString(kNeedsTimeMessage));
   }
   if (!AddStepMarkers(*track_, step->step, step->unit)) return Tell(kBadStepMessage);
-  Redraw();
+  RedrawChanged();
 }
 
 }  // namespace tessaro

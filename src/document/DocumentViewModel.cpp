@@ -38,8 +38,7 @@ ProfileInputs DocumentViewModel::DrawingInputs() {
 }
 
 void DocumentViewModel::InsertMarker(std::unique_ptr<CFotos> marker) {
-  document_.Track().markers.push_back(std::move(marker));
-  ui_.Redraw(document_);
+  document_.InsertMarker(std::move(marker));
 }
 
 bool DocumentViewModel::DeleteMarker(std::uint64_t serial) {

@@ -95,13 +95,15 @@ struct CMainFrame::Actions {
 CMainFrame::CMainFrame(SettingsStore& store, ShowNotice notice)
     : store_(store),
       ui_(*this, std::move(notice)),
+      dialogs_(this),
       documents_(
           store, ui_,
           DocumentServices{[this](const CTessaroDoc& document, const std::filesystem::path& png) {
                              return RenderPng(document, png);
                            },
                            {},
-                           {}}),
+                           {},
+                           &dialogs_}),
       recent_(store),
       workspace_(new CMdiClient(this)),
       actions_(std::make_unique<Actions>()) {
@@ -484,13 +486,15 @@ QMenu* CMainFrame::CreateEditMenu() {
     CopyProfileWithLink(frame.View().ProfileImage(), frame.Document().PathName());
   }));
   menu->addSeparator();
-  AddLaterActions(menu, {QT_TR_NOOP("Borrar Todo"), QT_TR_NOOP("Borrar Fotos"),
-                         QT_TR_NOOP("Borrar Waypoints")});
+  menu->addAction(DocumentAction(tr("Borrar Todo"), CommandId::kDeleteAllMarkers));
+  menu->addAction(DocumentAction(tr("Borrar Fotos"), CommandId::kDeletePhotos));
+  menu->addAction(DocumentAction(tr("Borrar Waypoints"), CommandId::kDeleteWaypoints));
   menu->addSeparator();
-  AddLaterActions(menu, {QT_TR_NOOP("Añadir Tiempo"), QT_TR_NOOP("Añadir alturas...")});
+  menu->addAction(DocumentAction(tr("Añadir Tiempo"), CommandId::kAddTime));
+  menu->addAction(LaterAction(tr("Añadir alturas...")));
   joinMenu_ = menu->addMenu(tr("Unir Track"));  // position 8
   connect(joinMenu_, &QMenu::aboutToShow, this, &CMainFrame::RebuildJoinEntries);
-  menu->addAction(LaterAction(tr("Crear Puntos Km...")));
+  menu->addAction(DocumentAction(tr("Crear Puntos Km..."), CommandId::kStepMarkers));
   return menu;
 }
 
@@ -576,8 +580,10 @@ void CMainFrame::RebuildJoinEntries() {
 
 QMenu* CMainFrame::CreateWaypointMenu() {
   QMenu* menu = AddMenu(tr("&Waypoints"), true);
-  AddLaterActions(menu, {QT_TR_NOOP("Importar Waypoints..."), QT_TR_NOOP("Analiza Ficheros..."),
-                         QT_TR_NOOP("Genera Waypoints..."), QT_TR_NOOP("Ver EXIF...")});
+  menu->addAction(DocumentAction(tr("Importar Waypoints..."), CommandId::kImportWaypoints));
+  menu->addAction(DocumentAction(tr("Analiza Ficheros..."), CommandId::kAnalysePhotos));
+  menu->addAction(DocumentAction(tr("Genera Waypoints..."), CommandId::kWriteWaypoints));
+  menu->addAction(DocumentAction(tr("Ver EXIF..."), CommandId::kShowExif));
   menu->addSeparator();
   menu->addAction(LaterAction(tr("Genera Rutometro...")));
   return menu;

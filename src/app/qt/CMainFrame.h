@@ -16,6 +16,7 @@
 
 #include "app/RecentFiles.h"
 #include "app/qt/QtDocumentUi.h"
+#include "document/qt/QtDocumentDialogs.h"
 #include "app/qt/UserNotice.h"
 #include "document/CommandId.h"
 #include "document/DocumentList.h"
@@ -108,6 +109,7 @@ class CMainFrame : public QMainWindow {
 
   SettingsStore& store_;
   QtDocumentUi ui_;
+  QtDocumentDialogs dialogs_;
   DocumentList documents_;
   RecentFiles recent_;
   CMdiClient* workspace_;
