@@ -319,6 +319,73 @@ Do you want to continue?</translation>
     </message>
 </context>
 <context>
+    <name>tessaro::CBatchDlg</name>
+    <message>
+        <source>PLT Oziexplorer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TRK CompeGPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KML Google Earth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Training Center TCX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incluir subdirectorios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imagen PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversión batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elegir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directorio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formatos origen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convertir a</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actualizar lista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Borrar seleccionado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convertir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tessaro::CIdioma</name>
     <message>
         <source>Idioma</source>
@@ -1017,6 +1084,131 @@ Do you want to continue?</translation>
     <message>
         <source>No puedo escribir el fichero</source>
         <translation>Cannot write the file</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::CTrackExplorer</name>
+    <message>
+        <source>Explorador de Tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elegir...</source>
+        <translation type="unfinished">Choose...</translation>
+    </message>
+    <message>
+        <source>Directorio:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incluye subdirectorios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miniaturas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caché de tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tracks CompeGPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tracks Oziexplorer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tracks GPX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tracks KML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tracks TCX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El track pasa por</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>al menos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cargar wpts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sel. Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sel. Nada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actualiza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Act. Caché</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abre Tessaro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abre Ozi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genera PNGs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar datos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede examinar la biblioteca ahora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tracks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n imágenes no se han podido generar</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Abrir con Tessaro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir con OziExplorer</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
