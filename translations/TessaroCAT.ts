@@ -322,67 +322,67 @@ Vols continuar?</translation>
     <name>tessaro::CBatchDlg</name>
     <message>
         <source>PLT Oziexplorer</source>
-        <translation type="unfinished"></translation>
+        <translation>PLT OziExplorer</translation>
     </message>
     <message>
         <source>TRK CompeGPS</source>
-        <translation type="unfinished"></translation>
+        <translation>TRK CompeGPS</translation>
     </message>
     <message>
         <source>GPX</source>
-        <translation type="unfinished"></translation>
+        <translation>GPX</translation>
     </message>
     <message>
         <source>KML Google Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>KML Google Earth</translation>
     </message>
     <message>
         <source>Training Center TCX</source>
-        <translation type="unfinished"></translation>
+        <translation>Training Center TCX</translation>
     </message>
     <message>
         <source>Incluir subdirectorios</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclou els subdirectoris</translation>
     </message>
     <message>
         <source>Imagen PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Imatge PNG</translation>
     </message>
     <message>
         <source>Conversión batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversió per lots</translation>
     </message>
     <message>
         <source>Elegir</source>
-        <translation type="unfinished"></translation>
+        <translation>Tria</translation>
     </message>
     <message>
         <source>Directorio</source>
-        <translation type="unfinished"></translation>
+        <translation>Directori</translation>
     </message>
     <message>
         <source>Formatos origen</source>
-        <translation type="unfinished"></translation>
+        <translation>Formats d&apos;origen</translation>
     </message>
     <message>
         <source>Convertir a</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteix a</translation>
     </message>
     <message>
         <source>Actualizar lista</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualitza la llista</translation>
     </message>
     <message>
         <source>Borrar seleccionado</source>
-        <translation type="unfinished"></translation>
+        <translation>Treu la selecció</translation>
     </message>
     <message>
         <source>Convertir</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteix</translation>
     </message>
     <message>
         <source>Salir</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanca</translation>
     </message>
 </context>
 <context>
@@ -1090,125 +1090,125 @@ Vols continuar?</translation>
     <name>tessaro::CTrackExplorer</name>
     <message>
         <source>Explorador de Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorador de tracks</translation>
     </message>
     <message>
         <source>Elegir...</source>
-        <translation type="unfinished">Tria...</translation>
+        <translation>Tria...</translation>
     </message>
     <message>
         <source>Directorio:</source>
-        <translation type="unfinished"></translation>
+        <translation>Directori:</translation>
     </message>
     <message>
         <source>Incluye subdirectorios</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclou els subdirectoris</translation>
     </message>
     <message>
         <source>Miniaturas</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniatures</translation>
     </message>
     <message>
         <source>Caché de tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Memòria cau de tracks</translation>
     </message>
     <message>
         <source>Tracks CompeGPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks CompeGPS</translation>
     </message>
     <message>
         <source>Tracks Oziexplorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks OziExplorer</translation>
     </message>
     <message>
         <source>Tracks GPX</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks GPX</translation>
     </message>
     <message>
         <source>Tracks KML</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks KML</translation>
     </message>
     <message>
         <source>Tracks TCX</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks TCX</translation>
     </message>
     <message>
         <source>El track pasa por</source>
-        <translation type="unfinished"></translation>
+        <translation>El track passa per</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom:</translation>
     </message>
     <message>
         <source>al menos</source>
-        <translation type="unfinished"></translation>
+        <translation>almenys</translation>
     </message>
     <message>
         <source>Cargar wpts</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrega wpts</translation>
     </message>
     <message>
         <source>Filtra</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra</translation>
     </message>
     <message>
         <source>Sel. Todo</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona-ho tot</translation>
     </message>
     <message>
         <source>Sel. Nada</source>
-        <translation type="unfinished"></translation>
+        <translation>No seleccionis res</translation>
     </message>
     <message>
         <source>Actualiza</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualitza</translation>
     </message>
     <message>
         <source>Act. Caché</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualitza la memòria cau</translation>
     </message>
     <message>
         <source>Abre Tessaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre amb Tessaro</translation>
     </message>
     <message>
         <source>Abre Ozi</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre amb l&apos;Ozi</translation>
     </message>
     <message>
         <source>Genera PNGs</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera PNG</translation>
     </message>
     <message>
         <source>Exportar datos</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta les dades</translation>
     </message>
     <message>
         <source>No se puede examinar la biblioteca ahora</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara no es pot examinar la biblioteca</translation>
     </message>
     <message numerus="yes">
         <source>%n tracks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n track</numerusform>
+            <numerusform>%n tracks</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n imágenes no se han podido generar</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No s&apos;ha pogut generar %n imatge</numerusform>
+            <numerusform>No s&apos;han pogut generar %n imatges</numerusform>
         </translation>
     </message>
     <message>
         <source>Abrir con Tessaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre amb Tessaro</translation>
     </message>
     <message>
         <source>Abrir con OziExplorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre amb l&apos;OziExplorer</translation>
     </message>
 </context>
 <context>

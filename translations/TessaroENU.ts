@@ -322,67 +322,67 @@ Do you want to continue?</translation>
     <name>tessaro::CBatchDlg</name>
     <message>
         <source>PLT Oziexplorer</source>
-        <translation type="unfinished"></translation>
+        <translation>OziExplorer PLT</translation>
     </message>
     <message>
         <source>TRK CompeGPS</source>
-        <translation type="unfinished"></translation>
+        <translation>CompeGPS TRK</translation>
     </message>
     <message>
         <source>GPX</source>
-        <translation type="unfinished"></translation>
+        <translation>GPX</translation>
     </message>
     <message>
         <source>KML Google Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Earth KML</translation>
     </message>
     <message>
         <source>Training Center TCX</source>
-        <translation type="unfinished"></translation>
+        <translation>Training Center TCX</translation>
     </message>
     <message>
         <source>Incluir subdirectorios</source>
-        <translation type="unfinished"></translation>
+        <translation>Include subfolders</translation>
     </message>
     <message>
         <source>Imagen PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG image</translation>
     </message>
     <message>
         <source>Conversión batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch conversion</translation>
     </message>
     <message>
         <source>Elegir</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose</translation>
     </message>
     <message>
         <source>Directorio</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <source>Formatos origen</source>
-        <translation type="unfinished"></translation>
+        <translation>Source formats</translation>
     </message>
     <message>
         <source>Convertir a</source>
-        <translation type="unfinished"></translation>
+        <translation>Convert to</translation>
     </message>
     <message>
         <source>Actualizar lista</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh list</translation>
     </message>
     <message>
         <source>Borrar seleccionado</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove selected</translation>
     </message>
     <message>
         <source>Convertir</source>
-        <translation type="unfinished"></translation>
+        <translation>Convert</translation>
     </message>
     <message>
         <source>Salir</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -1090,125 +1090,125 @@ Do you want to continue?</translation>
     <name>tessaro::CTrackExplorer</name>
     <message>
         <source>Explorador de Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Track Explorer</translation>
     </message>
     <message>
         <source>Elegir...</source>
-        <translation type="unfinished">Choose...</translation>
+        <translation>Choose...</translation>
     </message>
     <message>
         <source>Directorio:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder:</translation>
     </message>
     <message>
         <source>Incluye subdirectorios</source>
-        <translation type="unfinished"></translation>
+        <translation>Include subfolders</translation>
     </message>
     <message>
         <source>Miniaturas</source>
-        <translation type="unfinished"></translation>
+        <translation>Thumbnails</translation>
     </message>
     <message>
         <source>Caché de tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Track cache</translation>
     </message>
     <message>
         <source>Tracks CompeGPS</source>
-        <translation type="unfinished"></translation>
+        <translation>CompeGPS tracks</translation>
     </message>
     <message>
         <source>Tracks Oziexplorer</source>
-        <translation type="unfinished"></translation>
+        <translation>OziExplorer tracks</translation>
     </message>
     <message>
         <source>Tracks GPX</source>
-        <translation type="unfinished"></translation>
+        <translation>GPX tracks</translation>
     </message>
     <message>
         <source>Tracks KML</source>
-        <translation type="unfinished"></translation>
+        <translation>KML tracks</translation>
     </message>
     <message>
         <source>Tracks TCX</source>
-        <translation type="unfinished"></translation>
+        <translation>TCX tracks</translation>
     </message>
     <message>
         <source>El track pasa por</source>
-        <translation type="unfinished"></translation>
+        <translation>Track passes through</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>al menos</source>
-        <translation type="unfinished"></translation>
+        <translation>at least</translation>
     </message>
     <message>
         <source>Cargar wpts</source>
-        <translation type="unfinished"></translation>
+        <translation>Load wpts</translation>
     </message>
     <message>
         <source>Filtra</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Sel. Todo</source>
-        <translation type="unfinished"></translation>
+        <translation>Select all</translation>
     </message>
     <message>
         <source>Sel. Nada</source>
-        <translation type="unfinished"></translation>
+        <translation>Select none</translation>
     </message>
     <message>
         <source>Actualiza</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>Act. Caché</source>
-        <translation type="unfinished"></translation>
+        <translation>Update cache</translation>
     </message>
     <message>
         <source>Abre Tessaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Open in Tessaro</translation>
     </message>
     <message>
         <source>Abre Ozi</source>
-        <translation type="unfinished"></translation>
+        <translation>Open in Ozi</translation>
     </message>
     <message>
         <source>Genera PNGs</source>
-        <translation type="unfinished"></translation>
+        <translation>Make PNGs</translation>
     </message>
     <message>
         <source>Exportar datos</source>
-        <translation type="unfinished"></translation>
+        <translation>Export data</translation>
     </message>
     <message>
         <source>No se puede examinar la biblioteca ahora</source>
-        <translation type="unfinished"></translation>
+        <translation>The library cannot be scanned right now</translation>
     </message>
     <message numerus="yes">
         <source>%n tracks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n track</numerusform>
+            <numerusform>%n tracks</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n imágenes no se han podido generar</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n image could not be created</numerusform>
+            <numerusform>%n images could not be created</numerusform>
         </translation>
     </message>
     <message>
         <source>Abrir con Tessaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Open with Tessaro</translation>
     </message>
     <message>
         <source>Abrir con OziExplorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Open with OziExplorer</translation>
     </message>
 </context>
 <context>
