@@ -36,18 +36,28 @@ std::vector<Message> ReadMessages(const QString& path) {
       current.source = xml.readElementText();
     } else if (xml.name() == u"translation") {
       const QString type = xml.attributes().value("type").toString();
-      current.translation = xml.readElementText();
-      if (type != "vanished" && type != "obsolete") messages.push_back(current);
+      const bool compiled = type != "vanished" && type != "obsolete";
+      // A plural message holds one form per number, each a translation of its own.
+      QString text;
+      while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::EndElement &&
+                               xml.name() == u"translation")) {
+        if (xml.isCharacters()) text += xml.text();
+        if (xml.isStartElement() && xml.name() == u"numerusform" && compiled) {
+          messages.push_back({current.source, xml.readElementText()});
+        }
+      }
+      if (compiled && !text.trimmed().isEmpty()) messages.push_back({current.source, text});
     }
   }
   EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
   return messages;
 }
 
-// printf conversions (%d, %.3f, %s...) and Qt's numbered arguments (%1), in order.
+// printf conversions (%d, %.3f, %s...), Qt's plural count (%n) and numbered arguments (%1),
+// in order.
 QStringList Placeholders(const QString& text) {
   static const QRegularExpression conversion(
-      "%(?:%|[-+ #0]*[0-9]*(?:\\.[0-9]+)?(?:hh|h|ll|l|L|z)?[diouxXeEfFgGcsp]|[0-9]+)");
+      "%(?:%|[-+ #0]*[0-9]*(?:\\.[0-9]+)?(?:hh|h|ll|l|L|z)?[diouxXeEfFgGcspn]|[0-9]+)");
   QStringList found;
   for (const auto& match : conversion.globalMatch(text)) found << match.captured();
   return found;
