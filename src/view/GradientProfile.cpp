@@ -8,6 +8,7 @@
 #include "model/Climbs.h"
 #include "model/MetricProfile.h"
 #include "view/GradientShading.h"
+#include "view/PixelPolyline.h"
 
 namespace tessaro {
 namespace {
@@ -35,19 +36,22 @@ class ShadingGeometry {
     return layout_.YPixel(InterpolateAlong(metric_.distance, altitude_, Along(metres)));
   }
 
-  // The area under the profile between two places: down to the axis, along the curve.
+  // The area under the profile between two places: down to the axis, along the curve,
+  // thinned per pixel column.
   std::vector<CanvasPoint> Area(double start, double end) const {
-    std::vector<CanvasPoint> area{{X(start), layout_.bottom}, {X(start), Y(start)}};
+    PixelPolyline area;
+    area.Add({X(start), layout_.bottom});
+    area.Add({X(start), Y(start)});
     const auto& d = metric_.distance;
     auto i = std::upper_bound(d.begin(), d.end(), Along(start));
     for (; i != d.end() && *i < Along(end); ++i) {
       const size_t k = static_cast<size_t>(i - d.begin());
-      area.push_back(
+      area.Add(
           {std::min(layout_.XPixel(xValues_[k]), layout_.right), layout_.YPixel(altitude_[k])});
     }
-    area.push_back({X(end), Y(end)});
-    area.push_back({X(end), layout_.bottom});
-    return area;
+    area.Add({X(end), Y(end)});
+    area.Add({X(end), layout_.bottom});
+    return area.Points();
   }
 
  private:
