@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 namespace tessaro {
@@ -53,6 +54,8 @@ double InterpolateAlong(std::span<const double> from, std::span<const double> to
   if (after == n) return to[n - 1];
   const double span = from[after] - from[after - 1];
   const double share = span > 0 ? (at - from[after - 1]) / span : 0;
+  // On a point its own value, whatever the next one holds.
+  if (share == 0) return to[after - 1];
   return to[after - 1] + share * (to[after] - to[after - 1]);
 }
 
@@ -70,7 +73,8 @@ std::vector<GradientInterval> GradientIntervals(std::span<const double> distance
   while (start < length) {
     const double end = std::min(start + intervalM, length);
     const double endAltitude = InterpolateAlong(distance.first(n), altitude, first + end);
-    intervals.push_back({start, end, 100.0 * (endAltitude - startAltitude) / (end - start)});
+    const double gradient = 100.0 * (endAltitude - startAltitude) / (end - start);
+    if (std::isfinite(gradient)) intervals.push_back({start, end, gradient});
     start = end;
     startAltitude = endAltitude;
   }

@@ -35,8 +35,9 @@ double AutomaticIntervalLength(double lengthM);
 
 // The track cut into intervals of `intervalM` metres from its first point (the last one
 // shorter), along `distance` (cumulative, metres) and `altitude` (metres), the altitude at
-// each cut interpolated linearly between the points around it. Empty for a track of no
-// length or an interval of none. O(intervals x log n).
+// each cut interpolated linearly between the points around it; an interval with no altitude
+// at an end is left out. Empty for a track of no length or an interval of none.
+// O(intervals x log n).
 std::vector<GradientInterval> GradientIntervals(std::span<const double> distance,
                                                 std::span<const double> altitude, double intervalM);
 

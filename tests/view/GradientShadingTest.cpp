@@ -61,6 +61,14 @@ TEST(GradientShadingTest, TrackOfNoLengthHasNoInterval) {
   EXPECT_TRUE(GradientIntervals(std::vector<double>{0, 10}, std::vector<double>{1, 2}, 0).empty());
 }
 
+TEST(GradientShadingTest, IntervalsWithoutAltitudeAreLeftOut) {
+  const double kNoAltitude = std::nan("");
+  const std::vector<GradientInterval> intervals = GradientIntervals(
+      std::vector<double>{0, 100, 200, 300}, std::vector<double>{100, 105, kNoAltitude, 90}, 100);
+  ASSERT_EQ(intervals.size(), 1u);
+  EXPECT_DOUBLE_EQ(intervals[0].gradient, 5.0);
+}
+
 std::vector<std::string> Texts(const RecordingCanvas& canvas) {
   std::vector<std::string> texts;
   for (const RecordedPrimitive* p : canvas.OfKind(PrimitiveKind::kText)) texts.push_back(p->text);
