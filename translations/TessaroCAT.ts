@@ -738,6 +738,10 @@ Vols continuar?</translation>
         <source>Barra de herramientas</source>
         <translation>Barra d&apos;eines</translation>
     </message>
+    <message>
+        <source>Pendientes</source>
+        <translation>Pendents</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::CParamColors</name>

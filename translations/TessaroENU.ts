@@ -738,6 +738,10 @@ Do you want to continue?</translation>
         <source>Barra de herramientas</source>
         <translation>Toolbar</translation>
     </message>
+    <message>
+        <source>Pendientes</source>
+        <translation>Gradients</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::CParamColors</name>

@@ -1,7 +1,10 @@
 #include "app/CPersonalCommandLine.h"
 
+#include <array>
 #include <charconv>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace tessaro {
 namespace {
@@ -18,6 +21,19 @@ std::optional<ImageSize> ParseSize(std::string_view text) {
     return std::nullopt;
   }
   return size;
+}
+
+std::optional<CurveStyle> ParseCurveStyle(std::string_view name) {
+  static constexpr std::array<std::pair<std::string_view, CurveStyle>, 4> kStyles{{
+      {"line", CurveStyle::kLine},
+      {"points", CurveStyle::kLineAndPoints},
+      {"filled", CurveStyle::kFilled},
+      {"gradient", CurveStyle::kGradient},
+  }};
+  for (const auto& [text, style] : kStyles) {
+    if (name == text) return style;
+  }
+  return std::nullopt;
 }
 
 bool FitsLargestImage(const ImageSize& size) {
@@ -71,6 +87,9 @@ CPersonalCommandLine CPersonalCommandLine::Parse(const std::vector<std::string>&
         c.error = "--size " + args[i] + " is larger than the largest image, " +
                   std::to_string(kLargestImageSide) + "x" + std::to_string(kLargestImageSide);
       }
+    } else if (a == "--style") {
+      c.style = i + 1 < args.size() ? ParseCurveStyle(args[++i]) : std::nullopt;
+      if (!c.style) c.error = "--style takes line, points, filled or gradient";
     } else if (a.size() > 1 && a[0] == '-') {
       c.error = "unknown option " + a;
     } else {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "view/ProfileSettings.h"
+
 namespace tessaro {
 
 struct ImageSize {
@@ -27,6 +29,7 @@ struct CPersonalCommandLine {
   bool stats = false;                        // --stats FILE...
   bool exif = false;                         // --exif PHOTO...
   std::optional<ImageSize> size;             // --size WxH, each side at most kLargestImageSide
+  std::optional<CurveStyle> style;           // --style line|points|filled|gradient
   std::optional<std::filesystem::path> library;  // --library DIR
   std::optional<std::filesystem::path> batch;    // --batch DIR
   bool recursive = false;                        // --recursive: subfolders too

@@ -29,6 +29,7 @@ constexpr std::string_view kOnlyFirstTrackText =
 constexpr const char* kUsage =
     "usage: tessaro -C INPUT OUTPUT      convert a track (.plt .trk .gpx .kml .tcx) or\n"
     "                                    render its profile (.png) [--size WxH]\n"
+    "                                    [--style line|points|filled|gradient]\n"
     "       tessaro --stats FILE...      print each track's statistics as one JSON line\n"
     "       tessaro --exif PHOTO...      print each photo's EXIF tags, one Tag=value a line\n"
     "       tessaro --library DIR [--recursive] [--no-cache] [--types plt,trk,gpx,kml,tcx]\n"
@@ -96,7 +97,7 @@ bool WriteOutput(const CPersonalCommandLine& line, CTrack& track, const TrackLis
   const TrackFileType type = TypeFromFileName(line.output);
   const bool written =
       IsPng(line.output)
-          ? services.renderPng && services.renderPng(track, line.output, line.size)
+          ? services.renderPng && services.renderPng(track, line.output, line.size, line.style)
           : WriteTrackFile(track, line.output, type, kNoSplitting, Pointers(further));
   if (written && !HoldsSeveralTracks(type) && !further.empty()) {
     Tell(err, line.output, std::string(kOnlyFirstTrackText) + std::to_string(further.size()));

@@ -16,10 +16,10 @@ class CTrack;
 
 // Services the core cannot give itself (they need the user interface toolkit).
 struct CommandLineServices {
-  // Renders the loaded track's profile to a PNG file of the given size (none: the
-  // configured one); false when it could not be written.
+  // Renders the loaded track's profile to a PNG file of the given size and curve style
+  // (none: the configured ones); false when it could not be written.
   std::function<bool(CTrack& track, const std::filesystem::path& png,
-                     std::optional<ImageSize> size)>
+                     std::optional<ImageSize> size, std::optional<CurveStyle> style)>
       renderPng;
   // Standard error is a terminal: long commands show their progress there.
   bool errIsTerminal = false;

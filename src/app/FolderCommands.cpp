@@ -73,7 +73,7 @@ int ConvertFolder(const CPersonalCommandLine& line, const CommandLineServices& s
   if (!IsFolder(folder, err)) return kExitFailure;
   targets.types = *written;
   targets.renderPng = [&](CTrack& track, const std::filesystem::path& png) {
-    return services.renderPng && services.renderPng(track, png, line.size);
+    return services.renderPng && services.renderPng(track, png, line.size, line.style);
   };
   const BatchOutcome outcome =
       ConvertBatch(ListBatchFiles(folder, *sources, line.recursive), targets,

@@ -7,16 +7,24 @@
 
 namespace tessaro {
 
-JsonWriter& JsonWriter::BeginObject(std::string_view key) {
+JsonWriter& JsonWriter::BeginObject(std::string_view key) { return Open(key, '{'); }
+
+JsonWriter& JsonWriter::EndObject() { return Close('}'); }
+
+JsonWriter& JsonWriter::BeginArray(std::string_view key) { return Open(key, '['); }
+
+JsonWriter& JsonWriter::EndArray() { return Close(']'); }
+
+JsonWriter& JsonWriter::Open(std::string_view key, char bracket) {
   if (!key.empty()) Key(key);
   else if (needsComma_) text_ += ',';
-  text_ += '{';
+  text_ += bracket;
   needsComma_ = false;
   return *this;
 }
 
-JsonWriter& JsonWriter::EndObject() {
-  text_ += '}';
+JsonWriter& JsonWriter::Close(char bracket) {
+  text_ += bracket;
   needsComma_ = true;
   return *this;
 }

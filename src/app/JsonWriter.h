@@ -12,8 +12,12 @@ namespace tessaro {
 
 class JsonWriter {
  public:
+  // An object or array on its own, as a field (`key`), or as the next element of an open
+  // array (no key).
   JsonWriter& BeginObject(std::string_view key = {});
   JsonWriter& EndObject();
+  JsonWriter& BeginArray(std::string_view key = {});
+  JsonWriter& EndArray();
   JsonWriter& Field(std::string_view key, std::string_view value);
   JsonWriter& Field(std::string_view key, const char* value) {
     return Field(key, std::string_view(value));
@@ -26,6 +30,8 @@ class JsonWriter {
   const std::string& Text() const { return text_; }
 
  private:
+  JsonWriter& Open(std::string_view key, char bracket);
+  JsonWriter& Close(char bracket);
   void Key(std::string_view key);
   void String(std::string_view value);
 

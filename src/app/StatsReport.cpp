@@ -3,6 +3,7 @@
 #include "app/JsonWriter.h"
 #include "formats/TrackLoader.h"
 #include "model/CTrack.h"
+#include "model/Climbs.h"
 #include "model/LoadWarningTexts.h"
 #include "settings/StringTable.h"
 
@@ -48,6 +49,21 @@ void WriteStatistics(JsonWriter& json, const TrackStatistics& s) {
       .Field("moving_speed", s.movingSpeed);
 }
 
+void WriteClimbs(JsonWriter& json, const CTrack& track) {
+  json.BeginArray("climbs");
+  for (const Climb& climb : FindClimbs(track)) {
+    json.BeginObject()
+        .Field("start_km", climb.startKm)
+        .Field("length_m", climb.lengthM)
+        .Field("gain_m", climb.gainM)
+        .Field("mean_grad", climb.meanGrad)
+        .Field("max_grad", climb.maxGrad)
+        .Field("category", CategoryText(climb.category))
+        .EndObject();
+  }
+  json.EndArray();
+}
+
 void WriteTrack(JsonWriter& json, const CTrack& track, TrackFileType type) {
   json.Field("loaded_path", track.path.string())
       .Field("type", ExtensionOf(type))
@@ -65,6 +81,7 @@ void WriteTrack(JsonWriter& json, const CTrack& track, TrackFileType type) {
       .Field("max_northing", track.utmBox.maxNorthing)
       .EndObject();
   WriteStatistics(json, track.stats);
+  WriteClimbs(json, track);
   WriteSensor(json, "temperature", track.temperature);
   WriteSensor(json, "heart_rate", track.heartRate);
   WriteSensor(json, "cadence", track.cadence);

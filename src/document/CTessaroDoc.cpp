@@ -207,6 +207,8 @@ CommandState CTessaroDoc::State(CommandId id) const {
       return {true, profile_.curveStyle == CurveStyle::kLineAndPoints};
     case CommandId::kCurveFilled:
       return {true, profile_.curveStyle == CurveStyle::kFilled};
+    case CommandId::kCurveGradient:
+      return {true, profile_.curveStyle == CurveStyle::kGradient};
     default:
       return {};
   }
@@ -260,6 +262,8 @@ void CTessaroDoc::Execute(CommandId id) {
       return SetCurveStyle(CurveStyle::kLineAndPoints);
     case CommandId::kCurveFilled:
       return SetCurveStyle(CurveStyle::kFilled);
+    case CommandId::kCurveGradient:
+      return SetCurveStyle(CurveStyle::kGradient);
     case CommandId::kShowExif:
     case CommandId::kAnalysePhotos:
     case CommandId::kWriteWaypoints:

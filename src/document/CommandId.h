@@ -30,6 +30,7 @@ enum class CommandId : int {
   kCurveLine = 32772,           // "Linea"
   kCurveLineAndPoints = 32773,  // "Lineas y puntos"
   kCurveFilled = 32774,         // "Relleno"
+  kCurveGradient = 33090,       // "Pendientes"
   kShowExif = 32776,            // "Ver EXIF..."
   kAnalysePhotos = 32779,       // "Analiza Ficheros..."
   kWriteWaypoints = 32780,      // "Genera Waypoints..."

@@ -141,7 +141,8 @@ inline constexpr FlagKey ImportaSiNoWpts{"ImportaSiNoWpts", true};
 inline constexpr FlagKey MetricaUS{"MetricaUS", false};
 
 // Keys changed through menus and commands.
-inline constexpr IntKey TipusDisplay{"TipusDisplay", 0};  // 0 line, 1 line and points, 2 filled
+// 0 line, 1 line and points, 2 filled, 3 shaded by gradient
+inline constexpr IntKey TipusDisplay{"TipusDisplay", 0};
 inline constexpr IntKey EixX{"EixX", 0};                  // 0 distance, 1 time
 inline constexpr IntKey VeureTexte{"VeureTexte", 2};      // 0 hidden, 1 over, 2 above the graph
 inline constexpr FlagKey Escala1_10{"Escala1_10", false};

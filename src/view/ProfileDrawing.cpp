@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "view/GradientProfile.h"
 #include "view/MarkerLabels.h"
 #include "view/PixelPolyline.h"
 #include "view/ProfileAxes.h"
@@ -151,6 +152,9 @@ DrawnProfile DrawProfile(Canvas& canvas, const ProfileInputs& inputs) {
   const std::span<const double> xValues = XValues(track, layout.xAxis);
 
   if (layout.HasXScale()) {
+    if (settings.curveStyle == CurveStyle::kGradient) {
+      DrawGradientShading(canvas, layout, settings, track, xValues);
+    }
     DrawCurve(canvas, layout, settings, track.points.altitude, xValues);
     DrawOverlay(canvas, layout, inputs, xValues);
   }

@@ -29,6 +29,8 @@ class ProfilePicture {
   ProfilePicture(CTrack& track, const SettingsStore& store);
 
   void Draw(Canvas& canvas) const;
+  // Draws in `style` instead of the stored one.
+  void SetCurveStyle(CurveStyle style) { settings_.curveStyle = style; }
 
   // `Ample` x `Alt` with a fixed image size, else kDefaultPictureSize.
   PictureSize ImageSize() const { return imageSize_; }

@@ -25,7 +25,7 @@ ProfileSettings ProfileSettings::Read(const SettingsStore& store) {
   s.waypointFont = store.Get(keys::FontWaypoints);
   s.fixedTextSize = store.Get(keys::TexteFixe);
   s.curveStyle = ModeFromStored<CurveStyle>(
-      store.Get(keys::TipusDisplay), static_cast<int>(CurveStyle::kFilled), keys::TipusDisplay);
+      store.Get(keys::TipusDisplay), static_cast<int>(CurveStyle::kGradient), keys::TipusDisplay);
   s.xAxis = ModeFromStored<XAxisMode>(store.Get(keys::EixX), static_cast<int>(XAxisMode::kTime),
                                       keys::EixX);
   s.fixedAxisLength = store.Get(keys::EjeDistanciaFijo);

@@ -13,7 +13,7 @@ namespace tessaro {
 class SettingsStore;
 
 // Stored values of `TipusDisplay`.
-enum class CurveStyle { kLine = 0, kLineAndPoints = 1, kFilled = 2 };
+enum class CurveStyle { kLine = 0, kLineAndPoints = 1, kFilled = 2, kGradient = 3 };
 
 // Stored values of `EixX`.
 enum class XAxisMode { kDistance = 0, kTime = 1 };

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "base/NumberText.h"
+#include "model/Climbs.h"
 
 namespace tessaro {
 namespace {
@@ -131,8 +132,26 @@ constexpr NumberToken kNumberTokens[] = {
      [](const TokenContext& c) { return EnergyValue(c, &EnergyEstimate::wattsPerKg); }},
 };
 
+// "km 0.50: 2.20 km, +115 m, 5.2 % (6.0 %), 4" per climb (start, length, gain, mean and
+// steepest gradient, category), in metric units whatever the track's, "; " between climbs.
+std::string ClimbList(const CTrack& track) {
+  const std::vector<Climb> climbs = FindClimbs(track);
+  if (climbs.empty()) return std::string(kValueMissing);
+  std::string text;
+  for (const Climb& climb : climbs) {
+    if (!text.empty()) text += "; ";
+    text += "km " + FormatFixed(climb.startKm, 2) + ": " +
+            FormatFixed(climb.lengthM / kThousand, 2) + " km, +" + FormatFixed(climb.gainM, 0) +
+            " m, " + FormatFixed(climb.meanGrad, 1) + " % (" + FormatFixed(climb.maxGrad, 1) +
+            " %), ";
+    text += CategoryText(climb.category);
+  }
+  return text;
+}
+
 constexpr TextToken kTextTokens[] = {
     {"TN]", [](const TokenContext& c) { return c.track.name; }},
+    {"PU]", [](const TokenContext& c) { return ClimbList(c.track); }},
     {"IB]", [](const TokenContext& c) {
        return c.routeDifficultyText ? c.routeDifficultyText()
                                     : std::string(kRouteDifficultyPending);

@@ -38,6 +38,35 @@ TEST(CommandLineTest, ParsesTheOptions) {
   EXPECT_TRUE(CPersonalCommandLine::Parse({"--version"}).version);
 }
 
+TEST(CommandLineTest, StylePicksTheCurveOfOneImage) {
+  struct Case {
+    const char* name;
+    CurveStyle style;
+  };
+  for (const Case& c :
+       {Case{"line", CurveStyle::kLine}, Case{"points", CurveStyle::kLineAndPoints},
+        Case{"filled", CurveStyle::kFilled}, Case{"gradient", CurveStyle::kGradient}}) {
+    EXPECT_EQ(CPersonalCommandLine::Parse({"--style", c.name}).style, c.style) << c.name;
+  }
+  EXPECT_FALSE(CPersonalCommandLine::Parse({"--style", "Gradient"}).error.empty());
+  EXPECT_FALSE(CPersonalCommandLine::Parse({"--style"}).error.empty());
+  EXPECT_FALSE(CPersonalCommandLine::Parse({}).style);
+
+  testing::TempFolder dir;
+  std::optional<CurveStyle> drawn;
+  CommandLineServices services;
+  services.renderPng = [&drawn](CTrack&, const std::filesystem::path&, std::optional<ImageSize>,
+                                std::optional<CurveStyle> style) {
+    drawn = style;
+    return true;
+  };
+  std::ostringstream out, err;
+  EXPECT_EQ(RunCommandLine({"-C", kSample, (dir / "p.png").string(), "--style", "gradient"}, out,
+                           err, services),
+            std::optional<int>(0));
+  EXPECT_EQ(drawn, CurveStyle::kGradient);
+}
+
 TEST(CommandLineTest, OnlyADashStartsAnOption) {
   const auto c = CPersonalCommandLine::Parse({"-C", "/C", "/TN", "/stats"});
   EXPECT_TRUE(c.error.empty());

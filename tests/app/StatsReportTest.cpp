@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
+#include <string_view>
 #include <fstream>
 #include <sstream>
 
@@ -46,6 +49,46 @@ TEST(StatsReportTest, OneJsonLinePerFileAndFailureInTheExitStatus) {
   EXPECT_EQ(RunCommandLine({"--stats", sample}, out2, err), std::optional<int>(0));
   EXPECT_EQ(RunCommandLine({"--stats"}, out2, err), std::optional<int>(2));
   EXPECT_EQ(RunCommandLine({}, out2, err), std::nullopt);
+}
+
+// 3 km northwards in 100 m steps: 500 m flat, 1.5 km at 8 %, 1 km flat.
+std::string ClimbingGpx() {
+  std::string gpx = "<?xml version=\"1.0\"?><gpx version=\"1.1\" creator=\"t\"><trk><trkseg>";
+  constexpr double kDegreesPer100m = 100.0 / 111195.0;
+  for (int i = 0; i <= 30; ++i) {
+    const int rising = std::clamp(i - 5, 0, 15);
+    gpx += "<trkpt lat=\"" + std::to_string(41.0 + i * kDegreesPer100m) + "\" lon=\"2.0\"><ele>" +
+           std::to_string(500 + 8 * rising) + "</ele></trkpt>";
+  }
+  return gpx + "</trkseg></trk></gpx>";
+}
+
+// The number after the first `key` in `line`; NaN when there is none.
+double NumberAfter(const std::string& line, std::string_view key) {
+  double value = std::numeric_limits<double>::quiet_NaN();
+  const size_t at = line.find(key);
+  if (at != std::string::npos) {
+    std::from_chars(line.data() + at + key.size(), line.data() + line.size(), value);
+  }
+  return value;
+}
+
+TEST(StatsReportTest, ClimbsAreListedWithTheirMeasures) {
+  testing::TempFolder dir;
+  const auto gpx = dir.Write("climb.gpx", ClimbingGpx());
+  std::ostringstream out, err;
+  EXPECT_EQ(RunCommandLine({"--stats", gpx.string()}, out, err), std::optional<int>(0));
+  const std::string line = out.str();
+  const size_t climbs = line.find("\"climbs\":[{");
+  ASSERT_NE(climbs, std::string::npos) << line;
+  EXPECT_EQ(line.find("\"start_km\"", climbs + 20), std::string::npos) << "one climb only";
+  const std::string climb = line.substr(climbs, line.find(']', climbs) - climbs);
+  EXPECT_NEAR(NumberAfter(climb, "\"start_km\":"), 0.5, 0.01);
+  EXPECT_NEAR(NumberAfter(climb, "\"length_m\":"), 1500, 10);
+  EXPECT_NEAR(NumberAfter(climb, "\"gain_m\":"), 120, 1e-9);
+  EXPECT_NEAR(NumberAfter(climb, "\"mean_grad\":"), 8, 0.1);
+  EXPECT_NEAR(NumberAfter(climb, "\"max_grad\":"), 8, 0.1);
+  EXPECT_NE(climb.find("\"category\":\"4\"}"), std::string::npos) << climb;
 }
 
 // Asking is no change: a misnamed file is read where it is, as often as asked.

@@ -211,6 +211,15 @@ TEST_F(DocumentTest, SixKeysWrittenAtDestructionLastDestroyedWins) {
   EXPECT_EQ(after.Get(keys::Dir_Tracks), dir.Path().string());
 }
 
+TEST_F(DocumentTest, CurveByGradientIsTickedAndStored) {
+  CTessaroDoc& document = *List().Open(dir.Write("ride.gpx", Gpx(GpxTrack("T", 41.4, 4))));
+  document.Execute(CommandId::kCurveGradient);
+  EXPECT_EQ(document.State(CommandId::kCurveGradient), (CommandState{true, true}));
+  EXPECT_EQ(document.State(CommandId::kCurveFilled), (CommandState{true, false}));
+  List().Close(document);
+  EXPECT_EQ(Reread().Get(keys::TipusDisplay), 3);
+}
+
 TEST_F(DocumentTest, OverlayFollowsItsDocumentUntilItCloses) {
   for (const char* name : {"a.gpx", "b.gpx", "c.gpx"}) {
     List().Open(dir.Write(name, Gpx(GpxTrack(name, 41.4, 4))));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "settings/SettingsStore.h"
 #include "support/TempFolder.h"
 #include "view/ProfileSettings.h"
@@ -47,6 +49,16 @@ TEST(ProfileSettingsTest, StoredValues) {
   EXPECT_TRUE(s.scale1to10);
   EXPECT_TRUE(s.usUnits);
   EXPECT_EQ(s.textMode, TextMode::kAboveGraph);
+}
+
+TEST(ProfileSettingsTest, CurveStyleByGradientIsStoredAsThree) {
+  testing::TempFolder folder;
+  SettingsStore store(folder.Path() / "Tessaro.conf");
+  for (const auto& [stored, style] :
+       {std::pair{3, CurveStyle::kGradient}, std::pair{4, CurveStyle::kLine}}) {
+    ASSERT_TRUE(store.Set(keys::TipusDisplay, stored));
+    EXPECT_EQ(ProfileSettings::Read(store).curveStyle, style) << stored;
+  }
 }
 
 }  // namespace

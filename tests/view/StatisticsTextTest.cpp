@@ -151,6 +151,15 @@ TEST(StatisticsTextTest, EveryInsertionTextOfTheVocabularyExpands) {
   EXPECT_EQ(count, 43);
 }
 
+TEST(StatisticsTextTest, ClimbsAreListedInMetricUnits) {
+  CTrack track{AnalysisSettings{}};
+  FillFixture(track);  // 1000.25 m to 1234.5 m over the first 1.5 km; the rest under 3 %
+  const Expansion cases[] = {{"[PU]", "km 0.00: 1.50 km, +234 m, 15.6 % (15.6 %), 3"}};
+  ExpectExpansions(TokenContext{track, BodyData{}, {}}, cases);
+  const Expansion none[] = {{"[PU]", "-NE-"}};
+  ExpectExpansions(TokenContext{CTrack{AnalysisSettings{}}, BodyData{}, {}}, none);
+}
+
 TEST(StatisticsTextTest, MissingValuesPrintAsDocumented) {
   CTrack bare{AnalysisSettings{}};  // no points, no sensors, statistics of a track without times
   CTrack temperatureOnly{AnalysisSettings{}};

@@ -88,6 +88,7 @@ struct CMainFrame::Actions {
   QAction* curveLine = nullptr;
   QAction* curveLineAndPoints = nullptr;
   QAction* curveFilled = nullptr;
+  QAction* curveGradient = nullptr;
   QAction* overlaySpeed = nullptr;
   QAction* overlaySlope = nullptr;
 };
@@ -400,6 +401,8 @@ void CMainFrame::CreateActions() {
   a.curveLineAndPoints->setIcon(CurveStyleIcon(CurveStyle::kLineAndPoints));
   a.curveFilled = DocumentAction(tr("Relleno"), CommandId::kCurveFilled, true);
   a.curveFilled->setIcon(CurveStyleIcon(CurveStyle::kFilled));
+  a.curveGradient = DocumentAction(tr("Pendientes"), CommandId::kCurveGradient, true);
+  a.curveGradient->setIcon(CurveStyleIcon(CurveStyle::kGradient));
   a.overlaySpeed = DocumentAction(tr("Velocidad"), CommandId::kOverlaySpeed, true);
   a.overlaySpeed->setIcon(OverlayIcon(kOverlaySpeed));
   a.overlaySlope = DocumentAction(tr("Porcentajes"), CommandId::kOverlaySlope, true);
@@ -502,7 +505,7 @@ QMenu* CMainFrame::CreateViewMenu(bool withDocument) {
   const Actions& a = *actions_;
   QMenu* menu = AddMenu(tr("&Ver"), withDocument);
   if (withDocument) {
-    menu->addActions({a.curveLine, a.curveLineAndPoints, a.curveFilled});
+    menu->addActions({a.curveLine, a.curveLineAndPoints, a.curveFilled, a.curveGradient});
     menu->addSeparator();
     menu->addAction(ViewAction(tr("Fotos y Wpts"), ViewCommand::kShowMarkers, true));
     menu->addAction(ViewAction(tr("Texto Fotos y Wpts"), ViewCommand::kShowMarkerLabels, true));
@@ -640,7 +643,7 @@ void CMainFrame::CreateToolBar() {
   bar->setObjectName(QStringLiteral("toolBar"));
   bar->addActions({a.open, a.png, a.print});
   bar->addSeparator();
-  bar->addActions({a.curveLine, a.curveLineAndPoints, a.curveFilled});
+  bar->addActions({a.curveLine, a.curveLineAndPoints, a.curveFilled, a.curveGradient});
   bar->addSeparator();
   bar->addActions({a.overlaySpeed, a.overlaySlope});
   // The bar's own action stays ticked as the bar is shown, hidden or closed by its handle.

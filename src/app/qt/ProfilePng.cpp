@@ -15,9 +15,10 @@ constexpr int kCannotTakeBitmapMessage = 62467;
 }  // namespace
 
 bool RenderProfilePng(CTrack& track, const std::filesystem::path& png,
-                      std::optional<ImageSize> size) {
+                      std::optional<ImageSize> size, std::optional<CurveStyle> style) {
   HeadlessGui gui;
-  const ProfilePicture picture(track, SettingsStore::User());
+  ProfilePicture picture(track, SettingsStore::User());
+  if (style) picture.SetCurveStyle(*style);
   const PictureSize configured = picture.ImageSize();
   const int width = size ? size->width : configured.width;
   const int height = size ? size->height : configured.height;

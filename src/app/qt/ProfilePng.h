@@ -10,9 +10,10 @@ namespace tessaro {
 
 class CTrack;
 
-// Draws the profile at `size` (none: the configured image size) and writes it atomically;
-// false, with the user told why, when the image cannot be made or written.
+// Draws the profile at `size` (none: the configured image size) in `style` (none: the
+// stored one) and writes it atomically; false, with the user told why, when the image
+// cannot be made or written.
 bool RenderProfilePng(CTrack& track, const std::filesystem::path& png,
-                      std::optional<ImageSize> size);
+                      std::optional<ImageSize> size, std::optional<CurveStyle> style = {});
 
 }  // namespace tessaro

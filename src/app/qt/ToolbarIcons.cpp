@@ -6,6 +6,7 @@
 #include <QPolygonF>
 
 #include <functional>
+#include <iterator>
 
 namespace tessaro {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 constexpr int kSide = 24;
 const QColor kInk{40, 40, 40};
 const QColor kCurve{200, 30, 30};
+const QColor kGradientStrips[] = {{80, 180, 80}, {240, 200, 40}, {215, 40, 40}};
 const QColor kOverlay{30, 90, 200};
 
 QIcon Drawn(const std::function<void(QPainter&)>& draw) {
@@ -47,12 +49,23 @@ QIcon PrinterIcon() {
 QIcon CurveStyleIcon(CurveStyle style) {
   return Drawn([style](QPainter& painter) {
     const QPolygonF hill = Hill();
+    QPolygonF area = hill;
+    area << QPointF(22, 22) << QPointF(2, 22);
     if (style == CurveStyle::kFilled) {
-      QPolygonF area = hill;
-      area << QPointF(22, 22) << QPointF(2, 22);
       painter.setPen(Qt::NoPen);
       painter.setBrush(kCurve);
       painter.drawPolygon(area);
+      return;
+    }
+    if (style == CurveStyle::kGradient) {
+      // The hill in three strips of rising steepness.
+      painter.setPen(Qt::NoPen);
+      const double strip = 20.0 / std::size(kGradientStrips);
+      for (size_t i = 0; i < std::size(kGradientStrips); ++i) {
+        painter.setClipRect(QRectF(2 + strip * static_cast<double>(i), 0, strip, kSide));
+        painter.setBrush(kGradientStrips[i]);
+        painter.drawPolygon(area);
+      }
       return;
     }
     painter.setPen(QPen(kCurve, 2));

@@ -195,7 +195,7 @@ TEST_F(CMainFrameTest, JoinAndOverlayMenusListTheOpenDocuments) {
   EXPECT_FALSE(join->actions().at(0)->isEnabled());  // the active document itself
   EXPECT_TRUE(join->actions().at(1)->isEnabled());
 
-  QMenu* overlay = Submenu(ShownMenu("&Ver"), 6);
+  QMenu* overlay = Submenu(ShownMenu("&Ver"), 7);
   ASSERT_EQ(overlay->title(), "Superponer");
   const QStringList fixed{"Nada", "Porcentajes", "Velocidad", "Temperatura", "Latidos Corazón",
                           "Cadencia", "-"};
@@ -235,13 +235,14 @@ TEST_F(CMainFrameTest, ViewItemsTickTheActiveWindowsChoices) {
   QMenu* view = ShownMenu("&Ver");
   QAction* filled = view->actions().at(2);
   ASSERT_EQ(filled->text(), "Relleno");
+  EXPECT_EQ(view->actions().at(3)->text(), "Pendientes");
   EXPECT_TRUE(view->actions().at(0)->isChecked());
   filled->trigger();
   Opened(view);
   EXPECT_TRUE(filled->isChecked());
   EXPECT_FALSE(view->actions().at(0)->isChecked());
 
-  QMenu* text = Submenu(view, 8);
+  QMenu* text = Submenu(view, 9);
   ASSERT_EQ(Texts(text), (QStringList{"No mostrar", "Solapado", "Sin solapar"}));
   EXPECT_TRUE(text->actions().at(2)->isChecked());
   text->actions().at(1)->trigger();
