@@ -36,8 +36,9 @@ constexpr std::string_view kUnreadableTileFolderText = "No puedo leer la carpeta
 constexpr const char* kUsage =
     "usage: tessaro -C INPUT OUTPUT      convert a track (.plt .trk .gpx .kml .tcx) or\n"
     "                                    render its profile (.png) [--size WxH]\n"
-    "                   [--altitudes [--dem DIR]]  with terrain altitudes from the\n"
-    "                                    elevation tiles of DIR (N41E002.hgt ...)\n"
+    "                   [--altitudes [--dem DIR]]\n"
+    "                                    with terrain altitudes from the elevation\n"
+    "                                    tiles of DIR (N41E002.hgt ...)\n"
     "       tessaro --stats FILE...      print each track's statistics as one JSON line\n"
     "       tessaro --exif PHOTO...      print each photo's EXIF tags, one Tag=value a line\n"
     "       tessaro --library DIR [--recursive] [--no-cache] [--types plt,trk,gpx,kml,tcx]\n"
