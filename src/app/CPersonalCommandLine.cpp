@@ -74,6 +74,10 @@ CPersonalCommandLine CPersonalCommandLine::Parse(const std::vector<std::string>&
       c.from = OptionValue(args, i, c.error);
     } else if (a == "--to") {
       c.to = OptionValue(args, i, c.error);
+    } else if (a == "--altitudes") {
+      c.altitudes = true;
+    } else if (a == "--dem") {
+      c.dem = OptionValue(args, i, c.error);
     } else if (a == "--exif") {
       c.exif = true;
     } else if (a == "--help") {

@@ -1,7 +1,8 @@
 #pragma once
 // The program's command line: "-C" converts or renders one file, "-TN" runs the track
 // explorer alone, "--stats" prints statistics, "--exif" the EXIF tags of photos, "--library"
-// lists a track library, "--batch" converts a folder, "--help" and "--version" say what the
+// lists a track library, "--batch" converts a folder, "--altitudes" ("--dem DIR") gives the
+// converted track its terrain altitudes, "--help" and "--version" say what the
 // program is; option names are case-sensitive. Only "-" starts an option: "/C" is a file.
 
 #include <filesystem>
@@ -36,6 +37,8 @@ struct CPersonalCommandLine {
   bool noCache = false;                          // --no-cache
   std::string types = "plt,trk,gpx";             // --types: what --library lists
   std::string from, to;                          // --from, --to: what --batch converts
+  bool altitudes = false;                        // --altitudes: -C fills them first
+  std::optional<std::filesystem::path> dem;      // --dem DIR: the elevation tiles' folder
   bool help = false;                         // --help
   bool version = false;                      // --version
   std::string error;                         // what was wrong with the arguments

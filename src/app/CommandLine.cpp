@@ -10,6 +10,9 @@
 #include "formats/TrackWriter.h"
 #include "model/CTrack.h"
 #include "model/LoadWarningTexts.h"
+#include "model/dem/SrtmTileFolder.h"
+#include "model/dem/TileAltitudes.h"
+#include "settings/SettingKeys.h"
 #include "settings/SettingsStore.h"
 #include "settings/StringTable.h"
 
@@ -25,11 +28,18 @@ constexpr std::string_view kProgramName = "tessaro";
 constexpr std::string_view kCannotWriteText = "No puedo escribir el fichero";
 constexpr std::string_view kOnlyFirstTrackText =
     "Solo cabe un track en este tipo de fichero: se ha escrito el primero y quedan fuera ";
+constexpr std::string_view kNoAltitudeSourceText =
+    "El servicio de alturas en línea no está configurado: indique una carpeta de teselas "
+    "con --dem";
+constexpr std::string_view kUnreadableTileFolderText = "No puedo leer la carpeta de teselas";
 
 constexpr const char* kUsage =
     "usage: tessaro -C INPUT OUTPUT      convert a track (.plt .trk .gpx .kml .tcx) or\n"
     "                                    render its profile (.png) [--size WxH]\n"
     "                                    [--style line|points|filled|gradient]\n"
+    "                   [--altitudes [--dem DIR]]\n"
+    "                                    with terrain altitudes from the elevation\n"
+    "                                    tiles of DIR (N41E002.hgt ...)\n"
     "       tessaro --stats FILE...      print each track's statistics as one JSON line\n"
     "       tessaro --exif PHOTO...      print each photo's EXIF tags, one Tag=value a line\n"
     "       tessaro --library DIR [--recursive] [--no-cache] [--types plt,trk,gpx,kml,tcx]\n"
@@ -105,6 +115,44 @@ bool WriteOutput(const CPersonalCommandLine& line, CTrack& track, const TrackLis
   return written;
 }
 
+// The folder of elevation tiles: --dem, else the setting; none, said, when neither names a
+// readable folder.
+std::optional<std::filesystem::path> TileFolder(const CPersonalCommandLine& line,
+                                                std::ostream& err) {
+  const std::filesystem::path folder =
+      line.dem ? *line.dem
+               : std::filesystem::path(SettingsStore::User().Get(keys::Carpeta_Alturas));
+  if (folder.empty()) {
+    Tell(err, line.input, kNoAltitudeSourceText);
+    return std::nullopt;
+  }
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) {
+    Tell(err, folder, kUnreadableTileFolderText);
+    return std::nullopt;
+  }
+  return folder;
+}
+
+// Gives the loaded track and the file's further tracks their terrain altitudes; false, each
+// gap said, when any track lacks tiles (the output is then not written).
+bool AddAltitudes(const CPersonalCommandLine& line, CTrack& track, const TrackList& further,
+                  std::ostream& err) {
+  const auto folder = TileFolder(line, err);
+  if (!folder) return false;
+  SrtmTileFolder tiles(*folder);
+  bool complete = true;
+  auto add = [&](CTrack& each) {
+    if (const auto gap = AddTileAltitudes(each, tiles)) {
+      Tell(err, line.input, TileGapText(*gap));
+      complete = false;
+    }
+  };
+  add(track);
+  for (const auto& other : further) add(*other);
+  return complete;
+}
+
 int Convert(const CPersonalCommandLine& line, const CommandLineServices& services,
             std::ostream& err) {
   const TrackFileType type = TypeFromFileName(line.output);
@@ -121,6 +169,7 @@ int Convert(const CPersonalCommandLine& line, const CommandLineServices& service
     return kExitFailure;
   }
   for (const std::string& text : LoadWarningTexts(track)) Tell(err, line.input, text);
+  if (line.altitudes && !AddAltitudes(line, track, further, err)) return kExitFailure;
   if (const std::string_view unfit = WhyTrackUnfitFor(track, type); !unfit.empty()) {
     Tell(err, line.output, unfit);
     return kExitFailure;

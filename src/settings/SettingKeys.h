@@ -160,6 +160,12 @@ inline constexpr IntKey TN_b{"TN_b", 10};
 inline constexpr IntKey TN_l{"TN_l", 0};
 inline constexpr IntKey TN_r{"TN_r", 10};
 inline constexpr BinaryKey Columnes{"Columnes"};
+// A folder of elevation tiles ("N41E002.hgt"); when set, altitudes come from it, offline.
+inline constexpr TextKey Carpeta_Alturas{"Carpeta_Alturas", ""};
+// Where "Busca actualizaciones" reads the published version (scheme and host, no path) and
+// the page it sends the user to when a newer one exists.
+inline constexpr TextKey Servidor_Versio{"Servidor_Versio", "https://www.tessaro.org"};
+inline constexpr TextKey Web_Tessaro{"Web_Tessaro", "https://www.tessaro.org/"};
 
 }  // namespace keys
 }  // namespace tessaro

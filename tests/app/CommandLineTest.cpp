@@ -11,6 +11,7 @@
 #include "model/CTrack.h"
 #include "support/ChildProcess.h"
 #include "support/MessageCapture.h"
+#include "support/SrtmTiles.h"
 #include "support/TempFolder.h"
 #include "support/TrackFixtures.h"
 
@@ -36,6 +37,12 @@ TEST(CommandLineTest, ParsesTheOptions) {
   EXPECT_TRUE(CPersonalCommandLine::Parse({"--size", "10000x10000"}).error.empty());
   EXPECT_TRUE(CPersonalCommandLine::Parse({"--help"}).help);
   EXPECT_TRUE(CPersonalCommandLine::Parse({"--version"}).version);
+  const auto altitudes =
+      CPersonalCommandLine::Parse({"-C", "a.gpx", "b.gpx", "--altitudes", "--dem", "tiles"});
+  EXPECT_TRUE(altitudes.altitudes);
+  EXPECT_EQ(altitudes.dem, std::optional<std::filesystem::path>("tiles"));
+  EXPECT_EQ(altitudes.output, "b.gpx");
+  EXPECT_FALSE(CPersonalCommandLine::Parse({"--dem"}).error.empty());
 }
 
 TEST(CommandLineTest, StylePicksTheCurveOfOneImage) {
@@ -247,6 +254,63 @@ TEST(CommandLineTest, AFullDiskFailsTheWriteAndKeepsThePreviousFile) {
     EXPECT_TRUE(child.Succeeded());
     EXPECT_EQ(testing::ReadFile(output), "the previous file");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+  }
+}
+
+// Three points without altitudes in the middle of tile N41E002.
+constexpr std::string_view kFlatGpx =
+    "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\"><trk><trkseg>\n"
+    "<trkpt lat=\"41.5\" lon=\"2.5\"/><trkpt lat=\"41.5\" lon=\"2.5005\"/>"
+    "<trkpt lat=\"41.5\" lon=\"2.501\"/>\n</trkseg></trk></gpx>\n";
+
+// A scratch folder holding the flat track and, in tiles/, the slope tile N41E002.
+class AltitudesCommandTest : public ::testing::Test {
+ protected:
+  AltitudesCommandTest() {
+    std::filesystem::create_directory(tiles_);
+    std::ofstream(tiles_ / "N41E002.hgt", std::ios::binary)
+        << testing::SrtmTileBytes(testing::kThreeSecondSide, testing::Slope);
+  }
+  testing::TempFolder dir_;
+  const std::filesystem::path tiles_ = dir_ / "tiles";
+  const std::string input_ = dir_.Write("flat.gpx", std::string(kFlatGpx)).string();
+  const std::filesystem::path output_ = dir_ / "out.gpx";
+};
+
+TEST_F(AltitudesCommandTest, AltitudesComeFromTheTileFolderBeforeTheOutputIsWritten) {
+  std::ostringstream out, err;
+  const std::vector<std::string> args = {"-C",         input_,   output_.string(),
+                                         "--altitudes", "--dem", tiles_.string()};
+  EXPECT_EQ(RunCommandLine(args, out, err), std::optional<int>(0));
+  EXPECT_EQ(err.str(), "");
+  CTrack track{AnalysisSettings{}};
+  ASSERT_TRUE(LoadTrack(track, output_));
+  ASSERT_EQ(track.Count(), 3);
+  EXPECT_FALSE(track.noAltitude);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(track.points.altitude[i], 1600 + 1.2 * i, 0.01) << i;
+}
+
+TEST_F(AltitudesCommandTest, WithoutUsableTilesTheCommandSaysWhyAndWritesNothing) {
+  const struct {
+    std::vector<std::string> options;
+    std::string about, message;
+  } cases[] = {
+      {{}, input_,
+       "El servicio de alturas en línea no está configurado: indique una carpeta de teselas con "
+       "--dem"},
+      {{"--dem", (dir_ / "none").string()}, (dir_ / "none").string(),
+       "No puedo leer la carpeta de teselas"},
+      {{"--dem", dir_.Path().string()}, input_,
+       "Sin altura en la carpeta de teselas para 3 puntos; el primero necesita N41E002.hgt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    std::vector<std::string> args = {"-C", input_, output_.string(), "--altitudes"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCommandLine(args, out, err), std::optional<int>(1));
+    EXPECT_EQ(err.str(), "tessaro: " + c.about + ": " + c.message + "\n");
+    EXPECT_FALSE(std::filesystem::exists(output_));
   }
 }
 

@@ -28,6 +28,7 @@
 #include "app/qt/ExplorerWindow.h"
 #include "app/qt/PreferencesCommand.h"
 #include "app/qt/ToolbarIcons.h"
+#include "app/qt/UpdateCheck.h"
 #include "document/CTessaroDoc.h"
 #include "document/DocumentReopen.h"
 #include "settings/SettingsStore.h"
@@ -113,6 +114,10 @@ CMainFrame::CMainFrame(SettingsStore& store, ShowNotice notice)
   setCentralWidget(workspace_);
   setAcceptDrops(true);
   resize(kFirstWindowSize);
+  updateCheck_ = new UpdateCheck(this, [this](QWidget*, NoticeKind, const QString& text) {
+    ui_.ShowMessage(text.toStdString());
+  });
+  connect(updateCheck_, &UpdateCheck::Finished, this, &CMainFrame::RefreshCommandStates);
   CreateActions();
   CreateToolBar();
   CreateStatusBar();
@@ -605,7 +610,13 @@ QMenu* CMainFrame::CreateToolsMenu() {
   menu->addAction(Action(tr("Conversiones Batch..."), [this] { RunBatchDialog(this); }));
   menu->addAction(LaterAction(tr("Conectar")));
   menu->addSeparator();
-  menu->addAction(LaterAction(tr("Busca actualizaciones")));
+  menu->addAction(Action(
+      tr("Busca actualizaciones"),
+      [this] {
+        updateCheck_->Start(store_);
+        RefreshCommandStates();
+      },
+      [this] { return CommandState{!updateCheck_->Running(), false}; }));
   return menu;
 }
 

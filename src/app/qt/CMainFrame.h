@@ -30,6 +30,7 @@ namespace tessaro {
 
 class CChildFrame;
 class CMdiClient;
+class UpdateCheck;
 class SettingsStore;
 
 class CMainFrame : public QMainWindow {
@@ -116,6 +117,7 @@ class CMainFrame : public QMainWindow {
   std::set<const CTessaroDoc*> loading_;
   bool closing_ = false;
   bool busyCursor_ = false;
+  UpdateCheck* updateCheck_ = nullptr;  // a child: cancelled and joined with the window
 
   std::vector<std::pair<QAction*, StateOf>> states_;
   std::vector<QMenu*> documentMenus_, noDocumentMenus_;

@@ -14,7 +14,9 @@
 #include "app/qt/CChildFrame.h"
 #include "app/qt/CMdiClient.h"
 #include "document/CTessaroDoc.h"
+#include "settings/SettingKeys.h"
 #include "settings/SettingsStore.h"
+#include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
 #include "view/qt/ProfileWidget.h"
 
@@ -286,6 +288,31 @@ TEST_F(CMainFrameTest, LaterFeaturesStandDisabledInTheMenus) {
     frame_.RefreshCommandStates();
     EXPECT_FALSE(found->isEnabled());
   }
+}
+
+TEST_F(CMainFrameTest, TheUpdateCheckAnswersLaterWithoutBlockingTheWindow) {
+  testing::LoopbackServer server([](int socket, const std::string&) {
+    testing::LoopbackServer::Send(socket, testing::LoopbackServer::Answer("200 OK", "9999,0,0"));
+  });
+  ASSERT_TRUE(store_.Set(keys::Servidor_Versio, server.Url("")));
+  QAction* check = nullptr;
+  for (QAction* action : frame_.findChildren<QAction*>()) {
+    if (action->text() == "Busca actualizaciones") check = action;
+  }
+  ASSERT_NE(check, nullptr);
+  frame_.RefreshCommandStates();
+  ASSERT_TRUE(check->isEnabled());
+  check->trigger();
+  EXPECT_FALSE(check->isEnabled());  // one check at a time
+  QElapsedTimer waited;
+  waited.start();
+  while (said_.isEmpty() && waited.elapsed() < kLongestLoadMs) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  ASSERT_EQ(said_.size(), 1);
+  EXPECT_TRUE(said_[0].startsWith("Ver: ")) << said_[0].toStdString();
+  EXPECT_TRUE(said_[0].contains("\nWeb: 9999,0,0\nHay una versión más reciente"));
+  EXPECT_TRUE(check->isEnabled());
 }
 
 }  // namespace

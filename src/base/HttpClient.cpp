@@ -1,0 +1,104 @@
+#include "base/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+namespace tessaro {
+namespace {
+
+constexpr long kMaxRedirections = 5;
+constexpr const char* kAllowedProtocols = "http,https";
+constexpr long kFirstGoodStatus = 200, kFirstBadStatus = 300;
+
+// What the callbacks of one transfer share with it.
+struct Transfer {
+  const CancelToken* cancel;
+  size_t maxBodyBytes;
+  std::string body;
+  bool tooLarge = false;
+};
+
+size_t TakeBody(char* data, size_t size, size_t count, void* user) {
+  auto& transfer = *static_cast<Transfer*>(user);
+  const size_t bytes = size * count;
+  if (transfer.body.size() + bytes > transfer.maxBodyBytes) {
+    transfer.tooLarge = true;
+    return CURL_WRITEFUNC_ERROR;
+  }
+  transfer.body.append(data, bytes);
+  return bytes;
+}
+
+int ShowProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return IsCancelled(static_cast<Transfer*>(user)->cancel) ? 1 : 0;
+}
+
+void InitialiseOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+HttpOutcome OutcomeOf(CURLcode code, const Transfer& transfer) {
+  switch (code) {
+    case CURLE_OK:
+      return HttpOutcome::kOk;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+      return HttpOutcome::kCannotConnect;
+    case CURLE_OPERATION_TIMEDOUT:
+      return HttpOutcome::kTimedOut;
+    case CURLE_FILESIZE_EXCEEDED:
+      return HttpOutcome::kTooLarge;
+    case CURLE_ABORTED_BY_CALLBACK:
+      return HttpOutcome::kCancelled;
+    default:
+      return transfer.tooLarge ? HttpOutcome::kTooLarge : HttpOutcome::kFailed;
+  }
+}
+
+}  // namespace
+
+HttpAnswer HttpClient::Get(const std::string& url, const CancelToken* cancel) const {
+  InitialiseOnce();
+  HttpAnswer answer;
+  const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(),
+                                                                  &curl_easy_cleanup);
+  if (!curl) return answer;
+  Transfer transfer{cancel, limits_.maxBodyBytes, {}};
+  CURL* handle = curl.get();
+  curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
+  curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
+  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirections);
+  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);  // worker threads: no alarm signals
+  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectMilliseconds);
+  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, limits_.lowSpeedBytesPerSecond);
+  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, limits_.lowSpeedSeconds);
+  curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE,
+                   static_cast<curl_off_t>(limits_.maxBodyBytes));
+  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &TakeBody);
+  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+  curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &ShowProgress);
+  curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
+  curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+  char error[CURL_ERROR_SIZE] = "";
+  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, error);
+
+  const CURLcode code = curl_easy_perform(handle);
+  curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &answer.status);
+  answer.outcome = OutcomeOf(code, transfer);
+  if (code != CURLE_OK) answer.error = error[0] != '\0' ? error : curl_easy_strerror(code);
+  if (answer.outcome == HttpOutcome::kOk &&
+      (answer.status < kFirstGoodStatus || answer.status >= kFirstBadStatus)) {
+    answer.outcome = HttpOutcome::kBadStatus;
+  }
+  if (answer.outcome == HttpOutcome::kOk || answer.outcome == HttpOutcome::kBadStatus) {
+    answer.body = std::move(transfer.body);
+  }
+  return answer;
+}
+
+}  // namespace tessaro

@@ -1,0 +1,52 @@
+#pragma once
+// HTTP and HTTPS requests for the workers that reach web services. A dead, slow or mad
+// server never hangs the caller nor fills its memory: connecting and a stalled transfer
+// time out, answers are bounded in size, and another thread can cancel at any time.
+
+#include <cstddef>
+#include <string>
+
+#include "base/CancelToken.h"
+
+namespace tessaro {
+
+struct HttpLimits {
+  long connectMilliseconds = 10000;  // to open the connection
+  long lowSpeedBytesPerSecond = 1;   // a transfer slower than this ...
+  long lowSpeedSeconds = 30;         // ... for this long is given up
+  size_t maxBodyBytes = 1 << 20;     // a longer answer is refused, not cut
+};
+
+enum class HttpOutcome {
+  kOk,             // a 2xx status and the whole body
+  kCannotConnect,  // no such host, refused, or no answer within connectMilliseconds
+  kTimedOut,       // the transfer stalled below the low speed
+  kTooLarge,       // the body would pass maxBodyBytes
+  kBadStatus,      // the server answered with a status outside 2xx
+  kCancelled,      // the cancel token was set
+  kFailed,         // anything else: a broken connection, a garbled answer, a bad URL
+};
+
+struct HttpAnswer {
+  HttpOutcome outcome = HttpOutcome::kFailed;
+  long status = 0;    // the HTTP status when the server answered
+  std::string body;   // the whole body on kOk (and on kBadStatus, bounded); else empty
+  std::string error;  // for the log: what went wrong, in the transfer library's words
+
+  bool Ok() const { return outcome == HttpOutcome::kOk; }
+};
+
+class HttpClient {
+ public:
+  explicit HttpClient(HttpLimits limits = {}) : limits_(limits) {}
+
+  // GETs `url` (http or https only, redirections followed a few times). Blocks until the
+  // answer is complete, a limit is hit or `cancel` (may be null) is set; a cancel is seen
+  // within about a second, the transfer library's progress period.
+  HttpAnswer Get(const std::string& url, const CancelToken* cancel = nullptr) const;
+
+ private:
+  HttpLimits limits_;
+};
+
+}  // namespace tessaro

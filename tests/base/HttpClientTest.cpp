@@ -1,0 +1,130 @@
+#include "base/HttpClient.h"
+
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "support/LoopbackServer.h"
+
+namespace tessaro {
+namespace {
+
+using testing::LoopbackServer;
+using Clock = std::chrono::steady_clock;
+
+// Short limits, so that each failure shows within a few seconds.
+HttpLimits QuickLimits() {
+  HttpLimits limits;
+  limits.connectMilliseconds = 2000;
+  limits.lowSpeedSeconds = 1;
+  limits.maxBodyBytes = 64 * 1024;
+  return limits;
+}
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+TEST(HttpClientTest, AGoodAnswerGivesItsWholeBody) {
+  const std::string body(50000, 'x');
+  LoopbackServer server([&](int socket, const std::string&) {
+    LoopbackServer::Send(socket, LoopbackServer::Answer("200 OK", body));
+  });
+  const HttpAnswer answer = HttpClient(QuickLimits()).Get(server.Url("/version?a=1"));
+  EXPECT_EQ(answer.outcome, HttpOutcome::kOk);
+  EXPECT_EQ(answer.status, 200);
+  EXPECT_EQ(answer.body, body);
+  EXPECT_TRUE(server.LastRequest().starts_with("GET /version?a=1 HTTP/1.1\r\n"));
+}
+
+TEST(HttpClientTest, AStatusOutsideTwoHundredsIsNoAnswer) {
+  for (const char* status : {"404 Not Found", "500 Internal Server Error", "301 Moved"}) {
+    SCOPED_TRACE(status);
+    LoopbackServer server([&](int socket, const std::string&) {
+      LoopbackServer::Send(socket, LoopbackServer::Answer(status, "<html>no</html>"));
+    });
+    const HttpAnswer answer = HttpClient(QuickLimits()).Get(server.Url());
+    EXPECT_EQ(answer.outcome, HttpOutcome::kBadStatus);
+    EXPECT_EQ(answer.status, std::stol(status));
+    EXPECT_FALSE(answer.Ok());
+  }
+}
+
+TEST(HttpClientTest, ADeadServerIsSaidAtOnce) {
+  // A port bound but not listening refuses every connection.
+  const int holder = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(::bind(holder, reinterpret_cast<sockaddr*>(&address), length), 0);
+  ::getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length);
+  const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+  const auto start = Clock::now();
+  const HttpAnswer answer = HttpClient(QuickLimits()).Get(url);
+  ::close(holder);
+  EXPECT_EQ(answer.outcome, HttpOutcome::kCannotConnect);
+  EXPECT_FALSE(answer.error.empty());
+  EXPECT_LT(SecondsSince(start), 1.0);
+}
+
+TEST(HttpClientTest, ASilentServerTimesOutAtTheLowSpeedLimit) {
+  for (const bool headSent : {false, true}) {
+    SCOPED_TRACE(headSent ? "after the head" : "before any byte");
+    LoopbackServer server([&](int socket, const std::string&) {
+      if (headSent) LoopbackServer::Send(socket, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nab");
+      server.Stall();
+    });
+    const auto start = Clock::now();
+    const HttpAnswer answer = HttpClient(QuickLimits()).Get(server.Url());
+    EXPECT_EQ(answer.outcome, HttpOutcome::kTimedOut);
+    EXPECT_TRUE(answer.body.empty());
+    EXPECT_LT(SecondsSince(start), 5.0);
+  }
+}
+
+TEST(HttpClientTest, AnAnswerPastTheBoundIsRefusedWhetherAnnouncedOrNot) {
+  for (const bool announced : {false, true}) {
+    SCOPED_TRACE(announced ? "with its length" : "endless");
+    LoopbackServer server([&](int socket, const std::string&) {
+      const std::string head = announced ? "Content-Length: 100000000\r\n" : "";
+      if (!LoopbackServer::Send(socket, "HTTP/1.1 200 OK\r\n" + head + "\r\n")) return;
+      const std::string block(16 * 1024, 'y');
+      for (int i = 0; i < 6400 && LoopbackServer::Send(socket, block); ++i) {
+      }
+    });
+    const HttpAnswer answer = HttpClient(QuickLimits()).Get(server.Url());
+    EXPECT_EQ(answer.outcome, HttpOutcome::kTooLarge);
+    EXPECT_TRUE(answer.body.empty());
+  }
+}
+
+TEST(HttpClientTest, AnotherThreadCancelsAStalledTransfer) {
+  LoopbackServer server([&](int, const std::string&) { server.Stall(); });
+  HttpLimits patient = QuickLimits();
+  patient.lowSpeedSeconds = 60;
+  CancelToken cancel;
+  const auto start = Clock::now();
+  std::thread canceller([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    cancel.Cancel();
+  });
+  const HttpAnswer answer = HttpClient(patient).Get(server.Url(), &cancel);
+  canceller.join();
+  EXPECT_EQ(answer.outcome, HttpOutcome::kCancelled);
+  EXPECT_LT(SecondsSince(start), 3.0);
+}
+
+TEST(HttpClientTest, OnlyHttpAndHttpsAreFetched) {
+  const HttpAnswer answer = HttpClient(QuickLimits()).Get("file:///etc/hostname");
+  EXPECT_FALSE(answer.Ok());
+  EXPECT_TRUE(answer.body.empty());
+}
+
+}  // namespace
+}  // namespace tessaro
