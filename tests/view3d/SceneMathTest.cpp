@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "view3d/SceneBox.h"
 #include "view3d/SceneCamera.h"
+#include "view3d/SceneGeometry.h"
 
 namespace tessaro {
 namespace {
@@ -65,6 +68,35 @@ TEST(SceneCamera, WheelZoomsWithinBounds) {
   EXPECT_FALSE(camera.Wheel(-120));
   camera.Wheel(1'000'000);
   EXPECT_EQ(camera.Zoom(), SceneCamera::kMaxZoom);
+}
+
+TEST(SceneGeometry, PlateReachesBeyondTheTrackAndTheCurtainDarkensTowardsIt) {
+  for (const ScenePoint& corner : SceneGeometry::PlateCorners()) {
+    EXPECT_DOUBLE_EQ(std::abs(corner.x), 2.4);
+    EXPECT_DOUBLE_EQ(std::abs(corner.y), 2.4);
+    EXPECT_EQ(corner.z, 0);
+  }
+  CTrack track{AnalysisSettings{}};
+  track.points.easting = {400000, 404000};
+  track.points.northing = {4500000, 4501000};
+  track.points.altitude = {100, 500};
+  const SceneBox box(UtmBox{400000, 4500000, 404000, 4501000}, 100, 300);
+  const auto line = SceneGeometry::TrackLine(track, box);
+  ASSERT_EQ(line.size(), 2u);
+  EXPECT_DOUBLE_EQ(line[1].z, 4);  // above the altitude range: beyond the box, as drawn
+  const auto shadow = SceneGeometry::Shadow(line);
+  EXPECT_DOUBLE_EQ(shadow[1].x, 2);
+  EXPECT_DOUBLE_EQ(shadow[1].z, SceneGeometry::kShadowHeight);
+
+  const SceneColour red = SceneColour::From(Rgb{255, 51, 0});
+  EXPECT_EQ(red, (SceneColour{1.0, 0.2, 0.0}));
+  const auto curtain = SceneGeometry::Curtain({{0, 0, 0}, {1, 1, 1}}, red);
+  ASSERT_EQ(curtain.size(), 4u);
+  EXPECT_EQ(curtain[0].colour, SceneColour{});
+  EXPECT_EQ(curtain[2].colour, (SceneColour{0.5, 0.1, 0.0}));
+  EXPECT_EQ(curtain[3].colour, SceneColour{});
+  EXPECT_DOUBLE_EQ(curtain[3].position.z, SceneGeometry::kShadowHeight);
+  EXPECT_DOUBLE_EQ(curtain[3].position.x, 1);
 }
 
 }  // namespace
