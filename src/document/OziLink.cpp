@@ -114,6 +114,7 @@ std::filesystem::path OziLink::FileToSend(const CTrack& track) {
 }
 
 bool OziLink::SendWhole(const CTrack& track) const {
+  if (!connected_ || track.Count() == 0) return true;
   const std::filesystem::path file = FileToSend(track);
   if (track.notPlt && !WritePltFile(track, file, kUnsplit)) return false;
   const TrackPoints& points = track.points;
@@ -126,6 +127,7 @@ bool OziLink::SendWhole(const CTrack& track) const {
 void OziLink::SendPieces(const CTrack& track, int pieceSize) const {
   const TrackPoints& points = track.points;
   const int count = track.Count();
+  if (!connected_ || count == 0) return;
   api_->ClearAllTracks();
   ShowBestMapAt(points.latitude[0], points.longitude[0]);
   const ToWgs84 toWgs84(track.datum);
@@ -148,6 +150,7 @@ void OziLink::SendPieces(const CTrack& track, int pieceSize) const {
 
 void OziLink::SendMarkers(const CTrack& track, const std::filesystem::path& documentPath,
                           MarkerForm form) const {
+  if (!connected_ || track.markers.empty()) return;
   const CFotos& first = *track.markers.front();
   if (!api_->IsPositionOnMap(first.latitude, first.longitude)) {
     ShowBestMapAt(first.latitude, first.longitude);

@@ -41,6 +41,7 @@ class OziLink {
   std::optional<int> Connect();
   bool Connected() const { return connected_; }
 
+  // The three sends do nothing before the link is connected or without points (markers).
   // The track's own PLT file, or `<path>.plt` written first for a track read from another
   // format, shown as the program's track 1 on the best map for its first point. False, with
   // nothing sent, when that file cannot be written.

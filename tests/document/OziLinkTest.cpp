@@ -169,6 +169,16 @@ TEST_F(OziLinkTest, WholeTrackOfAnotherFormatIsWrittenAsPltAndShown) {
   EXPECT_THAT(Fake().calls[3].arguments, ElementsAre("1", plt.string()));
 }
 
+TEST_F(OziLinkTest, WholeTrackThatCannotBeWrittenIsToldAndNotSent) {
+  CTessaroDoc& document = OpenGpx(5);
+  Connect();
+  document.Track().path = dir / "gone" / "track.gpx";
+  document.Execute(CommandId::kOziWholeTrack);
+  EXPECT_TRUE(Fake().calls.empty());
+  const std::string plt = (dir / "gone" / "track.gpx.plt").string();
+  EXPECT_THAT(ui.messages, ElementsAre("No puedo escribir el fichero " + plt));
+}
+
 // The points of each piece sent, by piece number.
 std::vector<int> PointsPerPiece() {
   std::vector<int> counts;
