@@ -178,6 +178,7 @@ CommandState CTessaroDoc::State(CommandId id) const {
     return {other != nullptr && other != this, false};
   }
   if (const auto state = MarkerCommandState(id)) return *state;
+  if (const auto state = OziCommandState(id)) return *state;
   switch (id) {
     case CommandId::kExportTcx:
       return {track_->HasTime(), false};
@@ -274,6 +275,11 @@ void CTessaroDoc::Execute(CommandId id) {
     case CommandId::kAddTime:
     case CommandId::kStepMarkers:
       return ExecuteMarkerCommand(id);
+    case CommandId::kOziWholeTrack:
+    case CommandId::kOziTrackPieces:
+    case CommandId::kOziMapFeatures:
+    case CommandId::kOziWaypoints:
+      return SendToOzi(id);
     case CommandId::kJoinFirst:
     case CommandId::kJoinLast:
       return;  // taken above

@@ -136,6 +136,10 @@ class CTessaroDoc {
   // None for a command not of that group.
   std::optional<CommandState> MarkerCommandState(CommandId id) const;
   DocumentDialogs* Dialogs() const;
+  // The commands that send to the moving-map program (CTessaroDocOzi.cpp).
+  void SendToOzi(CommandId id);
+  // None for a command not of that group.
+  std::optional<CommandState> OziCommandState(CommandId id) const;
   void ShowExif();
   void AnalysePhotoFolder();
   void WriteWaypoints();

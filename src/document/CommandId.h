@@ -40,6 +40,10 @@ enum class CommandId : int {
   kDeleteWaypoints = 33016,     // "Borrar Waypoints"
   kAddTime = 33054,             // "Añadir Tiempo"
   kStepMarkers = 33048,         // "Crear Puntos Km..."
+  kOziWholeTrack = 32796,       // "Completo"
+  kOziTrackPieces = 33003,      // "Fraccionado"
+  kOziMapFeatures = 32797,      // "Como Map Features"
+  kOziWaypoints = 32799,        // "Como Waypoints"
 };
 
 // The "Unir Track" entry for the document at `position` (0-based) of the document list.

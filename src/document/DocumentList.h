@@ -15,6 +15,7 @@ namespace tessaro {
 
 class DocumentDialogs;
 class DocumentUi;
+class OziLink;
 class SettingsStore;
 
 // What documents cannot do without the user interface toolkit.
@@ -29,6 +30,9 @@ struct DocumentServices {
   std::string elevationHost;
   // The photo, waypoint and timing dialogs; without them those commands do nothing.
   DocumentDialogs* dialogs = nullptr;
+  // The link to the moving-map program; without it, or before it connects, the commands
+  // that send to it are disabled.
+  OziLink* ozi = nullptr;
 };
 
 class DocumentList {

@@ -125,6 +125,9 @@ inline constexpr IntKey PuntsPerTrack{"PuntsPerTrack", 250};
 // OziExplorer has no standard place on Linux (it runs under Wine wherever the user put it),
 // so the path starts empty and is chosen with the sheet's "Buscar" button.
 inline constexpr TextKey PathOzi{"PathOzi", ""};
+// The moving-map program's automation library, tried before the program's folder and the
+// system's search (see OziApi); empty: not tried.
+inline constexpr TextKey PathOziApi{"PathOziApi", ""};
 inline constexpr IntKey Ample{"Ample", 200};  // pixels
 inline constexpr IntKey Alt{"Alt", 150};      // pixels
 inline constexpr FlagKey TamanyFixe{"TamanyFixe", false};

@@ -55,6 +55,7 @@ class DocumentFixture : public ::testing::Test {
       services.downloadAltitudes = [this](CTessaroDoc&) { ++altitudeDownloads; };
       services.elevationHost = "alturas.example.org";
       services.dialogs = dialogs;
+      services.ozi = ozi;
       list_.emplace(store, ui, std::move(services));
     }
     return *list_;
@@ -68,6 +69,7 @@ class DocumentFixture : public ::testing::Test {
   std::vector<std::filesystem::path> renderedPngs;
   int altitudeDownloads = 0;
   DocumentDialogs* dialogs = nullptr;  // the photo, waypoint and timing dialogs, when set
+  OziLink* ozi = nullptr;              // the link to the moving-map program, when set
 
  private:
   std::optional<DocumentList> list_;

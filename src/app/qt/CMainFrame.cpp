@@ -98,6 +98,7 @@ CMainFrame::CMainFrame(SettingsStore& store, ShowNotice notice)
     : store_(store),
       ui_(*this, std::move(notice)),
       dialogs_(this),
+      ozi_(store, QCoreApplication::applicationDirPath().toStdString()),
       documents_(
           store, ui_,
           DocumentServices{[this](const CTessaroDoc& document, const std::filesystem::path& png) {
@@ -105,7 +106,8 @@ CMainFrame::CMainFrame(SettingsStore& store, ShowNotice notice)
                            },
                            {},
                            {},
-                           &dialogs_}),
+                           &dialogs_,
+                           &ozi_}),
       recent_(store),
       workspace_(new CMdiClient(this)),
       actions_(std::make_unique<Actions>()) {
@@ -276,6 +278,10 @@ void CMainFrame::ShowBusy() {
   }
 }
 
+void CMainFrame::ConnectOzi() {
+  if (const auto message = ozi_.Connect()) ui_.ShowMessage(LoadString(*message));
+}
+
 void CMainFrame::AskAndOpen() {
   QStringList filters;
   for (const std::string& filter : OpenDialogFilters(LoadString(kOpenFilterId))) {
@@ -373,10 +379,6 @@ QAction* CMainFrame::FrameAction(const QString& text, std::function<void(CChildF
 QAction* CMainFrame::LaterAction(const QString& text) {
   const auto disabled = [] { return CommandState{false, false}; };
   return Action(text, [] {}, disabled);
-}
-
-void CMainFrame::AddLaterActions(QMenu* menu, std::initializer_list<const char*> texts) {
-  for (const char* text : texts) menu->addAction(LaterAction(tr(text)));
 }
 
 // --- Menus ---
@@ -605,10 +607,14 @@ QMenu* CMainFrame::CreateToolsMenu() {
   menu->addAction(Action(tr("Idioma"), [this] { RunLanguageCommand(this); }));
   menu->addSeparator();
   menu->addAction(Action(tr("Explorador"), [this] {
-    ToggleExplorer(this, false, [this](const std::filesystem::path& track) { OpenFile(track); });
+    ToggleExplorer(this, ozi_.Connected(),
+                   [this](const std::filesystem::path& track) { OpenFile(track); });
   }));
   menu->addAction(Action(tr("Conversiones Batch..."), [this] { RunBatchDialog(this); }));
-  menu->addAction(LaterAction(tr("Conectar")));
+  QAction* connect = Action(tr("Conectar"), [this] { ConnectOzi(); },
+                            [this] { return CommandState{true, ozi_.Connected()}; });
+  connect->setCheckable(true);
+  menu->addAction(connect);
   menu->addSeparator();
   menu->addAction(Action(
       tr("Busca actualizaciones"),
@@ -623,9 +629,11 @@ QMenu* CMainFrame::CreateToolsMenu() {
 QMenu* CMainFrame::CreateOziMenu() {
   QMenu* menu = AddMenu(tr("&OziExplorer"), true);
   QMenu* track = menu->addMenu(tr("Enviar Track"));
-  AddLaterActions(track, {QT_TR_NOOP("Completo"), QT_TR_NOOP("Fraccionado")});
+  track->addAction(DocumentAction(tr("Completo"), CommandId::kOziWholeTrack));
+  track->addAction(DocumentAction(tr("Fraccionado"), CommandId::kOziTrackPieces));
   QMenu* waypoints = menu->addMenu(tr("Enviar Fotos y Wpts"));
-  AddLaterActions(waypoints, {QT_TR_NOOP("Como Map Features"), QT_TR_NOOP("Como Waypoints")});
+  waypoints->addAction(DocumentAction(tr("Como Map Features"), CommandId::kOziMapFeatures));
+  waypoints->addAction(DocumentAction(tr("Como Waypoints"), CommandId::kOziWaypoints));
   return menu;
 }
 

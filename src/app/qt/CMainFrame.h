@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <set>
 #include <utility>
@@ -21,6 +20,7 @@
 #include "document/CommandId.h"
 #include "document/DocumentList.h"
 #include "document/DocumentViewModel.h"
+#include "document/OziLink.h"
 
 class QLabel;
 class QMenu;
@@ -93,8 +93,6 @@ class CMainFrame : public QMainWindow {
   QAction* ViewAction(const QString& text, ViewCommand command, bool checkable = false);
   QAction* FrameAction(const QString& text, std::function<void(CChildFrame&)> run);
   QAction* LaterAction(const QString& text);
-  // LaterAction for each of `texts`, marked for translation with QT_TR_NOOP.
-  void AddLaterActions(QMenu* menu, std::initializer_list<const char*> texts);
   void ApplyState(QAction* action, const StateOf& state) const;
   CTessaroDoc* ActiveDocument() const;
 
@@ -107,10 +105,13 @@ class CMainFrame : public QMainWindow {
   void AddFramesFrom(int position);
   void OnFrameClosed(CTessaroDoc& document);
   void ShowBusy();
+  // "Conectar": says why when the moving-map program cannot be reached.
+  void ConnectOzi();
 
   SettingsStore& store_;
   QtDocumentUi ui_;
   QtDocumentDialogs dialogs_;
+  OziLink ozi_;
   DocumentList documents_;
   RecentFiles recent_;
   CMdiClient* workspace_;

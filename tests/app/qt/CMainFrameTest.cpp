@@ -276,6 +276,29 @@ TEST_F(CMainFrameTest, GeneratePngWritesTheWindowsProfileAtTheFixedSizeOrTheView
   }
 }
 
+TEST_F(CMainFrameTest, ConectarSaysWhyAndTheOziExplorerItemsWaitForTheConnection) {
+  store_.Set(keys::PathOziApi, (folder_ / "liboziapi.so").string());
+  Open({kData / "sample.gpx"});
+  QMenu* ozi = ShownMenu("&OziExplorer");
+  ASSERT_NE(ozi, nullptr);
+  for (qsizetype position : {0, 1}) {
+    QMenu* submenu = Submenu(ozi, position);
+    ASSERT_EQ(submenu->actions().size(), 2);
+    for (QAction* item : submenu->actions()) {
+      EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+    }
+  }
+  QAction* connect = nullptr;
+  for (QAction* item : ShownMenu("&Herramientas")->actions()) {
+    if (item->text() == "Conectar") connect = item;
+  }
+  ASSERT_NE(connect, nullptr);
+  EXPECT_TRUE(connect->isEnabled());
+  connect->trigger();
+  EXPECT_EQ(said_, QStringList{"No puedo cargar la libreria OziApi.dll"});
+  EXPECT_FALSE(connect->isChecked());
+}
+
 TEST_F(CMainFrameTest, LaterFeaturesStandDisabledInTheMenus) {
   Open({kData / "sample.gpx"});
   for (const QString title : {"Vista 3D", "Abrir Track Web..."}) {

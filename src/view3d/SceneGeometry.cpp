@@ -1,0 +1,48 @@
+#include "view3d/SceneGeometry.h"
+
+namespace tessaro {
+namespace {
+
+constexpr double kFullComponent = 255.0;
+
+}  // namespace
+
+SceneColour SceneColour::From(Rgb rgb) {
+  return {rgb.r / kFullComponent, rgb.g / kFullComponent, rgb.b / kFullComponent};
+}
+
+std::vector<ScenePoint> SceneGeometry::PlateCorners() {
+  const double x = SceneBox::kHalfWidth * kPlateMargin;
+  const double y = SceneBox::kHalfDepth * kPlateMargin;
+  return {{-x, -y, 0}, {x, -y, 0}, {x, y, 0}, {-x, y, 0}};
+}
+
+std::vector<ScenePoint> SceneGeometry::TrackLine(const CTrack& track, const SceneBox& box) {
+  const TrackPoints& points = track.points;
+  std::vector<ScenePoint> line;
+  line.reserve(points.easting.size());
+  for (size_t i = 0; i < points.easting.size(); ++i) {
+    line.push_back(box.ToScene(points.easting[i], points.northing[i], points.altitude[i]));
+  }
+  return line;
+}
+
+std::vector<ScenePoint> SceneGeometry::Shadow(const std::vector<ScenePoint>& line) {
+  std::vector<ScenePoint> shadow = line;
+  for (ScenePoint& point : shadow) point.z = kShadowHeight;
+  return shadow;
+}
+
+std::vector<SceneVertex> SceneGeometry::Curtain(const std::vector<ScenePoint>& line,
+                                                SceneColour colour) {
+  std::vector<SceneVertex> strip;
+  strip.reserve(line.size() * 2);
+  for (const ScenePoint& point : line) {
+    const double shade = point.z / SceneBox::kHeight;
+    strip.push_back({point, {colour.r * shade, colour.g * shade, colour.b * shade}});
+    strip.push_back({{point.x, point.y, kShadowHeight}, {}});
+  }
+  return strip;
+}
+
+}  // namespace tessaro

@@ -1,0 +1,43 @@
+#pragma once
+// The vertices of the 3D scene's fixed parts, ready for the view to hand to the graphics
+// library: the plate with its wire frame, the track line with its shadow, and the curtain.
+
+#include <vector>
+
+#include "model/CTrack.h"
+#include "settings/Rgb.h"
+#include "view3d/SceneBox.h"
+
+namespace tessaro {
+
+// A colour with components from 0 to 1.
+struct SceneColour {
+  double r = 0, g = 0, b = 0;
+  static SceneColour From(Rgb rgb);
+  friend bool operator==(const SceneColour&, const SceneColour&) = default;
+};
+
+struct SceneVertex {
+  ScenePoint position;
+  SceneColour colour;
+};
+
+class SceneGeometry {
+ public:
+  // The plate reaches this far beyond the track's half sizes.
+  static constexpr double kPlateMargin = 1.2;
+  // The shadow and the curtain's foot float just above the plate, so as not to fight it.
+  static constexpr double kShadowHeight = 0.01;
+
+  // The plate's four corners at z = 0, counter-clockwise.
+  static std::vector<ScenePoint> PlateCorners();
+  // The track's points in the scene, one per point.
+  static std::vector<ScenePoint> TrackLine(const CTrack& track, const SceneBox& box);
+  // The line dropped onto the plate.
+  static std::vector<ScenePoint> Shadow(const std::vector<ScenePoint>& line);
+  // A quadrilateral strip: for each point of `line`, the point in `colour` darkened by its
+  // height over the box's, then its foot in black.
+  static std::vector<SceneVertex> Curtain(const std::vector<ScenePoint>& line, SceneColour colour);
+};
+
+}  // namespace tessaro

@@ -1,0 +1,103 @@
+// Where the track lands in the 3D scene and how the mouse moves it, without a GL context.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "view3d/SceneBox.h"
+#include "view3d/SceneCamera.h"
+#include "view3d/SceneGeometry.h"
+
+namespace tessaro {
+namespace {
+
+TEST(SceneBox, StretchesEachDirectionOverTheBox) {
+  const SceneBox box(UtmBox{400000, 4500000, 404000, 4501000}, 100, 500);
+  struct Case {
+    double easting, northing, altitude;
+    ScenePoint expected;
+  };
+  const Case cases[] = {
+      {400000, 4500000, 100, {-2, -2, 0}},
+      {404000, 4501000, 500, {2, 2, 2}},
+      {402000, 4500250, 300, {0, -1, 1}},
+  };
+  for (const Case& c : cases) {
+    const ScenePoint p = box.ToScene(c.easting, c.northing, c.altitude);
+    EXPECT_DOUBLE_EQ(p.x, c.expected.x) << c.easting;
+    EXPECT_DOUBLE_EQ(p.y, c.expected.y) << c.northing;
+    EXPECT_DOUBLE_EQ(p.z, c.expected.z) << c.altitude;
+  }
+}
+
+TEST(SceneBox, ADirectionWithoutExtentSitsInTheMiddle) {
+  const SceneBox flat(UtmBox{400000, 4500000, 400000, 4500000}, 250, 250);
+  const ScenePoint p = flat.ToScene(400000, 4500000, 250);
+  EXPECT_EQ(p.x, 0);
+  EXPECT_EQ(p.y, 0);
+  EXPECT_EQ(p.z, 1);
+}
+
+TEST(SceneCamera, LeftDragTurnsTenDegreesPer36Pixels) {
+  SceneCamera camera;
+  camera.BeginDrag(SceneCamera::Drag::kRotate, 100, 100);
+  EXPECT_TRUE(camera.MoveTo(136, 100));
+  EXPECT_DOUBLE_EQ(camera.RotationZ(), -100);
+  EXPECT_TRUE(camera.MoveTo(136, 64));
+  EXPECT_DOUBLE_EQ(camera.RotationX(), -70);
+  camera.EndDrag();
+  EXPECT_FALSE(camera.MoveTo(500, 500));
+  EXPECT_DOUBLE_EQ(camera.RotationZ(), -100);
+}
+
+TEST(SceneCamera, RightDragPansAlongTheCrossedAxes) {
+  SceneCamera camera;
+  camera.BeginDrag(SceneCamera::Drag::kPan, 0, 0);
+  camera.MoveTo(50, 200);
+  EXPECT_DOUBLE_EQ(camera.PanX(), 2.0);
+  EXPECT_DOUBLE_EQ(camera.PanY(), 0.5);
+  EXPECT_DOUBLE_EQ(camera.RotationZ(), -110);
+}
+
+TEST(SceneCamera, WheelZoomsWithinBounds) {
+  SceneCamera camera;
+  for (int i = 0; i < 3; ++i) camera.Wheel(120);
+  EXPECT_NEAR(camera.Zoom(), 0.56, 1e-12);
+  for (int i = 0; i < 1000; ++i) camera.Wheel(-120);
+  EXPECT_EQ(camera.Zoom(), SceneCamera::kMinZoom);
+  EXPECT_FALSE(camera.Wheel(-120));
+  camera.Wheel(1'000'000);
+  EXPECT_EQ(camera.Zoom(), SceneCamera::kMaxZoom);
+}
+
+TEST(SceneGeometry, PlateReachesBeyondTheTrackAndTheCurtainDarkensTowardsIt) {
+  for (const ScenePoint& corner : SceneGeometry::PlateCorners()) {
+    EXPECT_DOUBLE_EQ(std::abs(corner.x), 2.4);
+    EXPECT_DOUBLE_EQ(std::abs(corner.y), 2.4);
+    EXPECT_EQ(corner.z, 0);
+  }
+  CTrack track{AnalysisSettings{}};
+  track.points.easting = {400000, 404000};
+  track.points.northing = {4500000, 4501000};
+  track.points.altitude = {100, 500};
+  const SceneBox box(UtmBox{400000, 4500000, 404000, 4501000}, 100, 300);
+  const auto line = SceneGeometry::TrackLine(track, box);
+  ASSERT_EQ(line.size(), 2u);
+  EXPECT_DOUBLE_EQ(line[1].z, 4);  // above the altitude range: beyond the box, as drawn
+  const auto shadow = SceneGeometry::Shadow(line);
+  EXPECT_DOUBLE_EQ(shadow[1].x, 2);
+  EXPECT_DOUBLE_EQ(shadow[1].z, SceneGeometry::kShadowHeight);
+
+  const SceneColour red = SceneColour::From(Rgb{255, 51, 0});
+  EXPECT_EQ(red, (SceneColour{1.0, 0.2, 0.0}));
+  const auto curtain = SceneGeometry::Curtain({{0, 0, 0}, {1, 1, 1}}, red);
+  ASSERT_EQ(curtain.size(), 4u);
+  EXPECT_EQ(curtain[0].colour, SceneColour{});
+  EXPECT_EQ(curtain[2].colour, (SceneColour{0.5, 0.1, 0.0}));
+  EXPECT_EQ(curtain[3].colour, SceneColour{});
+  EXPECT_DOUBLE_EQ(curtain[3].position.z, SceneGeometry::kShadowHeight);
+  EXPECT_DOUBLE_EQ(curtain[3].position.x, 1);
+}
+
+}  // namespace
+}  // namespace tessaro
