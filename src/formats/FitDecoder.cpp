@@ -47,16 +47,22 @@ constexpr double kAltitudeScale = 5.0;    // units per metre
 constexpr double kAltitudeOffset = 500.0;  // metres below 0 that the value 0 stands for
 constexpr double kFitEpochUnixSeconds = 631065600.0;  // 1989-12-31 00:00 UTC
 
-// The protocol's CRC-16, four bits at a time.
-constexpr std::array<uint16_t, 16> kCrcTable = {0x0000, 0xCC01, 0xD801, 0x1400, 0xF001, 0x3C00,
-                                                0x2800, 0xE401, 0xA001, 0x6C00, 0x7800, 0xB401,
-                                                0x5000, 0x9C01, 0x8801, 0x4400};
+// The protocol's CRC-16 (reflected polynomial 0xA001, starting at 0), a byte at a time.
+constexpr uint16_t kCrcPolynomial = 0xA001;
 
-uint16_t CrcStep(uint16_t crc, unsigned nibble) {
-  const uint16_t tmp = kCrcTable[crc & 0xF];
-  crc = static_cast<uint16_t>((crc >> 4) & 0x0FFF);
-  return static_cast<uint16_t>(crc ^ tmp ^ kCrcTable[nibble & 0xF]);
+constexpr std::array<uint16_t, 256> MakeCrcTable() {
+  std::array<uint16_t, 256> table{};
+  for (unsigned byte = 0; byte < table.size(); ++byte) {
+    uint16_t crc = static_cast<uint16_t>(byte);
+    for (int bit = 0; bit < 8; ++bit) {
+      crc = static_cast<uint16_t>(crc & 1 ? (crc >> 1) ^ kCrcPolynomial : crc >> 1);
+    }
+    table[byte] = crc;
+  }
+  return table;
 }
+
+constexpr std::array<uint16_t, 256> kCrcTable = MakeCrcTable();
 
 // An unsigned integer of `size` bytes (1 to 4) at `at`.
 uint32_t Unsigned(const char* at, size_t size, bool bigEndian) {
@@ -281,8 +287,7 @@ class FitChainDecoder {
 uint16_t FitCrc16(std::string_view bytes) {
   uint16_t crc = 0;
   for (const char c : bytes) {
-    const auto byte = static_cast<uint8_t>(c);
-    crc = CrcStep(CrcStep(crc, byte), byte >> 4);
+    crc = static_cast<uint16_t>(crc >> 8 ^ kCrcTable[(crc ^ static_cast<uint8_t>(c)) & 0xFF]);
   }
   return crc;
 }

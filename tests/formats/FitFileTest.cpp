@@ -103,6 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"BigEndianCompressedDeveloperField", true, true, true, 14}),
     [](const ::testing::TestParamInfo<FitCase>& param) { return std::string(param.param.name); });
 
+TEST(FitFile, CrcIsTheProtocolsSixteenBitOne) {
+  // The published check value of this CRC (polynomial 0x8005 reflected, starting at 0).
+  EXPECT_EQ(FitCrc16("123456789"), 0xBB3D);
+  EXPECT_EQ(FitCrc16(""), 0);
+}
+
 TEST(FitFile, ChainedFilesGiveOneTrack) {
   const TempFolder folder;
   const std::vector<FitPoint> points = Points();
