@@ -145,8 +145,8 @@ class FitChainDecoder {
     lastTime_ = 0;
     const size_t end = cut ? bytes_.size() : dataEnd;
     FitStatus status = DecodeMessages(headerSize, end);
-    if (status == FitStatus::kComplete && cut) status = FitStatus::kTruncated;
-    if (status == FitStatus::kCorrupt && cut) status = FitStatus::kTruncated;
+    // In a cut file the last message may break off anywhere.
+    if (cut && status != FitStatus::kCancelled) status = FitStatus::kTruncated;
     bytes_.remove_prefix(cut ? bytes_.size() : dataEnd + kCrcSize);
     return status;
   }
