@@ -23,7 +23,7 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=($(cd fuzz && ls *Fuzz.cpp | sed 's/\.cpp$//'))
 
 declare -A extensions=([XmlFuzz]="gpx kml tcx" [XmlStreamFuzz]="gpx kml tcx" [GpxFuzz]=gpx [KmlFuzz]=kml [TcxFuzz]=tcx
-                       [TrkFuzz]=trk [PltFuzz]=plt [WptFuzz]=wpt
+                       [TrkFuzz]=trk [PltFuzz]=plt [FitFuzz]=fit [WptFuzz]=wpt
                        [CacheFuzz]=cache [ExifFuzz]="jpg tiff")
 for target in "${targets[@]}"; do
   corpus=/tmp/tessaro-fuzz/$target

@@ -29,7 +29,7 @@ class TrackTypeSet {
 
  private:
   static size_t Index(TrackFileType type) { return static_cast<size_t>(type); }
-  std::array<bool, 6> chosen_{};
+  std::array<bool, static_cast<size_t>(TrackFileType::kFit) + 1> chosen_{};  // by Index
 };
 
 // The type whose extension `name` ends with ("a.PLT" is a PLT file), in any case; kUnknown

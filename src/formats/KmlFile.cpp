@@ -1,7 +1,9 @@
 #include "formats/KmlFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <new>
 #include <string>
@@ -12,6 +14,7 @@
 #include "formats/CStdioFileEx.h"
 #include "formats/xml/CXXMLFile.h"
 #include "formats/ChunkedText.h"
+#include "base/DateTimeText.h"
 #include "base/FileTime.h"
 #include "base/NumberText.h"
 #include "formats/TrackPieces.h"
@@ -128,6 +131,90 @@ std::unique_ptr<CTrack> ReadLineString(const CElement& lineString, const KmlRequ
   return track;
 }
 
+// A "longitude latitude [altitude]" text of a gx:coord element; NaN degrees when it holds
+// fewer than two numbers.
+Tuple SpacedTuple(std::string_view text) {
+  std::array<std::string_view, 3> words;
+  size_t count = 0;
+  for (size_t at = 0; count < words.size();) {
+    const size_t start = text.find_first_not_of(kCoordinateSpaces, at);
+    if (start == std::string_view::npos) break;
+    at = std::min(text.find_first_of(kCoordinateSpaces, start), text.size());
+    words[count++] = text.substr(start, at - start);
+  }
+  Tuple t;
+  t.longitude = t.latitude = std::numeric_limits<double>::quiet_NaN();
+  if (count < 2) return t;
+  t.longitude = ParseDoubleOrNaN(words[0]);
+  t.latitude = ParseDoubleOrNaN(words[1]);
+  t.hasAltitude = count == words.size();
+  if (t.hasAltitude) t.altitude = Number(words[2]);
+  return t;
+}
+
+// One track from a gx:Track's when and gx:coord children, the n-th time with the n-th
+// position, as phone apps write them; null when it has fewer than two points or reading is
+// cancelled. A time that does not read leaves its point without one.
+std::unique_ptr<CTrack> ReadGxTrack(const CElement& gxTrack, const KmlRequest& request,
+                                    const char* fileEnd, CancelPoll& cancel) {
+  std::vector<double> times;
+  std::vector<Tuple> tuples;
+  for (const CElement child : gxTrack.ChildElements()) {
+    if (cancel.Cancelled()) return nullptr;
+    const std::string_view text = CXXMLFile::GetElementText(child);
+    // A text that runs up to the end of a cut file may itself be cut.
+    if (fileEnd != nullptr && text.data() + text.size() == fileEnd) break;
+    if (child.LocalName() == "when") {
+      times.push_back(ParseIsoDateTime(text).value_or(kMissingValue));
+    } else if (child.LocalName() == "coord") {
+      tuples.push_back(SpacedTuple(text));
+    }
+  }
+  auto track = std::make_unique<CTrack>(request.settings);
+  track->BeginLoad(request.path, request.fileTime);
+  for (size_t i = 0; i < std::min(times.size(), tuples.size()); ++i) {
+    const Tuple& t = tuples[i];
+    const double altitude = t.hasAltitude ? t.altitude : kMissingValue;
+    if (!track->AddPoint(t.latitude, t.longitude, altitude, times[i], 0, 0, 0)) throw std::bad_alloc();
+  }
+  if (!track->FinishLoad()) return nullptr;
+  return track;
+}
+
+// True when `line` (without times) runs through the same positions as `timed`.
+bool SamePositions(const CTrack& line, const CTrack& timed) {
+  constexpr double kSameDegrees = 1e-6;
+  const TrackPoints& a = line.points;
+  const TrackPoints& b = timed.points;
+  if (a.latitude.size() != b.latitude.size()) return false;
+  for (size_t i = 0; i < a.latitude.size(); ++i) {
+    if (std::abs(a.latitude[i] - b.latitude[i]) > kSameDegrees ||
+        std::abs(a.longitude[i] - b.longitude[i]) > kSameDegrees) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// A file may draw a track both as a LineString and as a gx:Track: it is kept once, with
+// its times.
+bool HasAnyTime(const CTrack& track) {
+  const std::vector<double>& times = track.points.time;
+  return std::any_of(times.begin(), times.end(), [](double day) { return day != 0; });
+}
+
+void DropUntimedCopies(TrackList& tracks) {
+  std::vector<const CTrack*> timed;
+  for (const auto& t : tracks) {
+    if (HasAnyTime(*t)) timed.push_back(t.get());
+  }
+  std::erase_if(tracks, [&timed](const std::unique_ptr<CTrack>& t) {
+    return !HasAnyTime(*t) && std::any_of(timed.begin(), timed.end(), [&t](const CTrack* other) {
+             return SamePositions(*t, *other);
+           });
+  });
+}
+
 // The name and description elements seen so far among one element's children.
 struct PlacemarkTexts {
   std::string_view name, description;
@@ -186,6 +273,10 @@ void CollectElements(const CElement& root, const KmlRequest& request, const char
       if (auto track = ReadLineString(element, request, fileEnd, cancel)) {
         content.tracks.push_back(std::move(track));
       }
+    } else if (element.LocalName() == "Track") {
+      if (auto track = ReadGxTrack(element, request, fileEnd, cancel)) {
+        content.tracks.push_back(std::move(track));
+      }
     } else if (name == "Point") {
       if (auto marker = ReadPoint(element, level.texts, request.settings, fileEnd)) {
         content.waypoints.push_back(std::move(marker));
@@ -209,6 +300,7 @@ bool CollectContent(const KmlRequest& request, XmlFileContent& content, const Ca
     const char* const fileEnd = result.truncated ? text.data() + text.size() : nullptr;
     CancelPoll poll(cancel);
     CollectElements(file.Root(), request, fileEnd, content, poll);
+    DropUntimedCopies(content.tracks);
     return !poll.Cancelled();
   } catch (...) {
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 // KML files, the format for viewing a track in Google Earth: every LineString is a track,
-// every Point a waypoint. Coordinates in the file are WGS 84, "longitude,latitude[,altitude]"
+// and so is every gx:Track (alone or in a gx:MultiTrack) with its times; every Point is a
+// waypoint. Coordinates in the file are WGS 84, "longitude,latitude[,altitude]"
 // tuples in degrees and metres; files are written in UTF-8 with a byte-order mark.
 
 #include <filesystem>
@@ -20,10 +21,12 @@ class CancelToken;
 // owns them.
 //
 // Values: latitude and longitude in degrees and altitude in metres, as written (a track point
-// without one takes those around it, see Prepare; a Point's is 0); no times and no sensor
-// values. Names are matched exactly. A Point gets the
-// name and description of the latest name and description elements before it among its
-// siblings, exchanged when the name is the label (CampWaypoints); a Point without
+// without one takes those around it, see Prepare; a Point's is 0); times only in a
+// gx:Track, whose n-th when goes with its n-th gx:coord ("longitude latitude altitude");
+// no sensor values. A LineString through the same positions as a gx:Track is the same
+// track drawn twice: only the gx:Track is kept. Names are matched exactly (those of a
+// gx:Track by their local part). A Point gets the name and description of the latest name
+// and description elements before it among its siblings, exchanged when the name is the label (CampWaypoints); a Point without
 // coordinates makes no waypoint.
 //
 // A file cut short (its end lost) gives the tracks and waypoints before the cut, and its last

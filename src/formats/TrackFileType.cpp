@@ -11,7 +11,9 @@
 
 #include "base/CancelToken.h"
 #include "base/CodePage.h"
+#include "base/ReadOnlyFile.h"
 #include "formats/CStdioFileEx.h"
+#include "formats/FitDecoder.h"
 #include "formats/PltFile.h"
 #include "formats/xml/XmlBlock16.h"
 
@@ -23,6 +25,7 @@ constexpr std::string_view kGpxTag = "<gpx";
 constexpr std::string_view kKmlTag = "<kml";
 constexpr std::string_view kTcxTag = "<TrainingCenterDatabase";
 constexpr std::string_view kTrkLineLetters = "GDMT";
+constexpr size_t kFitHeadBytes = 12;  // up to the end of the FIT signature
 constexpr size_t kScanBlockBytes = 1 << 20;  // even: a UTF-16 file is read in whole units
 // A tag that begins in one block ends in the next within this many bytes.
 constexpr size_t kCarriedBytes = kTcxTag.size() - 1;
@@ -96,6 +99,15 @@ std::optional<TagsFound> ScanForTags(const std::filesystem::path& path, const Ca
   return found;
 }
 
+// A binary file could pass for text of no format, so its signature is checked first.
+bool IsFitFile(const std::filesystem::path& path) {
+  ReadOnlyFile file(path);
+  std::string head(kFitHeadBytes, '\0');
+  if (!file.IsOpen()) return false;
+  const std::optional<size_t> got = file.Read(head.data(), head.size());
+  return got && HasFitSignature(std::string_view(head.data(), *got));
+}
+
 bool StartsWithTrkLetter(const std::string& line) {
   return !line.empty() && kTrkLineLetters.find(line[0]) != std::string_view::npos;
 }
@@ -147,6 +159,7 @@ std::string_view ExtensionOf(TrackFileType type) {
     case TrackFileType::kTrk: return "trk";
     case TrackFileType::kKml: return "kml";
     case TrackFileType::kTcx: return "tcx";
+    case TrackFileType::kFit: return "fit";
     case TrackFileType::kUnknown: break;
   }
   return {};
@@ -155,6 +168,7 @@ std::string_view ExtensionOf(TrackFileType type) {
 TrackFileCheck DetectTrackFileType(const std::filesystem::path& path, const CancelToken* cancel) {
   CStdioFileEx file;
   if (!file.Open(path, CStdioFileEx::modeRead | CStdioFileEx::shareDenyWrite)) return {};
+  if (IsFitFile(path)) return {path, TrackFileType::kFit};
   const std::optional<TrackFileType> detected = Detect(file, path, cancel);
   file.Close();
   if (!detected) return {};

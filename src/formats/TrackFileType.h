@@ -1,5 +1,5 @@
 #pragma once
-// Which of the five track formats a file holds, decided from its content.
+// Which of the track formats a file holds, decided from its content.
 
 #include <filesystem>
 #include <string_view>
@@ -8,7 +8,7 @@ namespace tessaro {
 
 class CancelToken;
 
-enum class TrackFileType { kUnknown, kPlt, kGpx, kTrk, kKml, kTcx };
+enum class TrackFileType { kUnknown, kPlt, kGpx, kTrk, kKml, kTcx, kFit };
 
 // The lower-case extension of a type, without the dot ("plt"); empty for kUnknown.
 std::string_view ExtensionOf(TrackFileType type);
@@ -18,7 +18,8 @@ struct TrackFileCheck {
   TrackFileType type = TrackFileType::kUnknown;
 };
 
-// Detects the type from the content, touching nothing on disk: an OziExplorer header on the
+// Detects the type from the content, touching nothing on disk: the binary FIT signature
+// (".FIT" at bytes 8 to 11) before any text rule, then an OziExplorer header on the
 // first line or the PLT layout under a title line of another program's ("Altitude is in
 // Feet" and "Reserved 3" as lines 3 and 4), "<gpx" anywhere, a CompeGPS line letter (G, D,
 // M, T) opening one of the first two lines, "<kml" or "<TrainingCenterDatabase" anywhere,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "formats/CStdioFileEx.h"
+#include "formats/FitFile.h"
 #include "formats/GpxFile.h"
 #include "formats/KmlFile.h"
 #include "formats/PltFile.h"
@@ -82,6 +83,8 @@ bool ReadAs(CTrack& track, const TrackFileCheck& check, const LoadOptions& optio
       return KeepFurtherTracks(ReadTcxTracks(track, check.path, cancel), options.furtherTracks);
     case TrackFileType::kTrk:
       return HasUsableLineEnds(check.path, cancel) && ReadTrkFile(track, check.path, cancel);
+    case TrackFileType::kFit:
+      return ReadFitFile(track, check.path, cancel);
     case TrackFileType::kUnknown:
       break;
   }

@@ -1,5 +1,5 @@
 #pragma once
-// The one entry for loading a track file of any of the five formats.
+// The one entry for loading a track file of any of the formats TrackFileType names.
 
 #include <filesystem>
 

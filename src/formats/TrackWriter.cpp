@@ -48,6 +48,7 @@ bool WriteTrackFile(const CTrack& track, const std::filesystem::path& path, Trac
     case TrackFileType::kKml: return WriteKmlFile(track, path, pointsPerFile, furtherTracks);
     case TrackFileType::kTcx: return WriteTcxFile(track, path, pointsPerFile, furtherTracks);
     case TrackFileType::kTrk: return WriteTrkFile(track, path, pointsPerFile);
+    case TrackFileType::kFit:  // read only
     case TrackFileType::kUnknown: break;
   }
   return false;

@@ -24,8 +24,8 @@ std::string_view WhyTrackUnfitFor(const CTrack& track, TrackFileType type);
 
 // Writes `track` as `type`, in pieces of `pointsPerFile` points where the format splits
 // (-1: one file), followed in the same file by `furtherTracks` where the type holds several
-// (they are not written otherwise). False when the type is unknown or a file could not be
-// written.
+// (they are not written otherwise). False when the type is unknown or FIT (read only), or
+// a file could not be written.
 bool WriteTrackFile(const CTrack& track, const std::filesystem::path& path, TrackFileType type,
                     int pointsPerFile, std::span<const CTrack* const> furtherTracks = {});
 

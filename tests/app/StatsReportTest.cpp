@@ -97,11 +97,13 @@ TEST(StatsReportTest, AMisnamedFileIsReportedAndLeftWhereItIs) {
   const std::string data = TESSARO_TEST_DATA;
   const auto pltAsGpx = dir.Write("t.gpx", testing::ReadFile(data + "/sample.plt"));
   const auto gpxAsText = dir.Write("track.txt", testing::ReadFile(data + "/sample.gpx"));
+  const auto fitAsBin = dir.Write("ride.bin", testing::ReadFile(data + "/sample.fit"));
   std::ostringstream out, err;
-  EXPECT_EQ(RunCommandLine({"--stats", pltAsGpx, pltAsGpx, gpxAsText}, out, err),
+  EXPECT_EQ(RunCommandLine({"--stats", pltAsGpx, pltAsGpx, gpxAsText, fitAsBin}, out, err),
             std::optional<int>(0));
   std::istringstream lines(out.str());
-  for (const auto& [path, type] : {std::pair{pltAsGpx, "plt"}, {pltAsGpx, "plt"}, {gpxAsText, "gpx"}}) {
+  for (const auto& [path, type] : {std::pair{pltAsGpx, "plt"}, {pltAsGpx, "plt"}, {gpxAsText, "gpx"},
+                                   {fitAsBin, "fit"}}) {
     std::string line;
     std::getline(lines, line);
     EXPECT_NE(line.find("\"loaded_path\":\"" + path.string() + "\""), std::string::npos) << line;
@@ -110,7 +112,7 @@ TEST(StatsReportTest, AMisnamedFileIsReportedAndLeftWhereItIs) {
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) files.push_back(entry.path());
   std::sort(files.begin(), files.end());
-  EXPECT_EQ(files, (std::vector<std::filesystem::path>{pltAsGpx, gpxAsText}));
+  EXPECT_EQ(files, (std::vector<std::filesystem::path>{fitAsBin, pltAsGpx, gpxAsText}));
 }
 
 TEST(StatsReportTest, WhatTheLoadMendedIsListed) {

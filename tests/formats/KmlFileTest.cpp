@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 
+#include "base/DayNumber.h"
 #include "formats/TrackLoader.h"
 #include "formats/TrackWriter.h"
 #include "formats/XmlTrackTesting.h"
@@ -369,6 +370,59 @@ TEST(KmlFileTest, WeReadWhatGpsBabelWrites) {
     EXPECT_NEAR(t.points.longitude[i], expected.points.longitude[i], 5e-7);
     EXPECT_NEAR(t.points.altitude[i], expected.points.altitude[i], 0.005);
   }
+}
+
+// Three points a minute apart, as phone apps write a recorded track: the times first, then
+// the positions.
+std::string GxTrack() {
+  std::string track = "<gx:Track>";
+  for (const char* minute : {"00", "01", "02"}) {
+    track += std::string("<when>2024-05-01T08:") + minute + ":00Z</when>";
+  }
+  return track + "<gx:coord>2.1 41.4 100</gx:coord><gx:coord>2.1005 41.4005 104.5</gx:coord>"
+                 "<gx:coord>2.101 41.401 109</gx:coord></gx:Track>";
+}
+
+std::string GxKml(const std::string& body) {
+  return "<?xml version=\"1.0\"?>\n<kml xmlns=\"http://www.opengis.net/kml/2.2\" "
+         "xmlns:gx=\"http://www.google.com/kml/ext/2.2\"><Document>\n" +
+         body + kTail;
+}
+
+TEST(KmlFileTest, GxTrackGivesPointsWithTheirTimes) {
+  TempFolder dir;
+  const auto path = dir / "phone.kml";
+  std::ofstream(path) << GxKml("<Placemark>" + GxTrack() + "</Placemark>");
+  CTrack t{AnalysisSettings{}};
+  ASSERT_TRUE(ReadKmlTracks(t, path));
+  ASSERT_EQ(t.Count(), 3);
+  EXPECT_TRUE(t.HasTime());
+  const auto gpsbabel = testing::FindGpsBabel();
+  ASSERT_TRUE(gpsbabel) << testing::kGpsBabelMissing;
+  const auto points = testing::GpsBabelTrackPoints(*gpsbabel, "kml", path);
+  ASSERT_TRUE(points);
+  ASSERT_EQ(points->size(), 3u);
+  for (size_t i = 0; i < points->size(); ++i) {
+    EXPECT_NEAR(t.points.latitude[i], (*points)[i].latitude, 1e-6);
+    EXPECT_NEAR(t.points.longitude[i], (*points)[i].longitude, 1e-6);
+    EXPECT_NEAR(t.points.altitude[i], (*points)[i].altitude, 0.05);
+    ASSERT_TRUE((*points)[i].time);
+    EXPECT_NEAR(UnixFromDay(t.points.time[i]), *(*points)[i].time, 1e-3);
+  }
+}
+
+TEST(KmlFileTest, TrackDrawnAsLineAndGxTrackIsReadOnce) {
+  const std::string line = LineString("2.1,41.4,100 2.1005,41.4005,104.5 2.101,41.401,109");
+  const std::string multi = "<Placemark><gx:MultiTrack>" + GxTrack() + "</gx:MultiTrack></Placemark>";
+  TempFolder dir;
+  const auto path = dir / "both.kml";
+  std::ofstream(path) << GxKml(line + multi);
+  CTrack t{AnalysisSettings{}};
+  const auto tracks = ReadKmlTracks(t, path);
+  ASSERT_TRUE(tracks);
+  EXPECT_EQ(tracks->size(), 1u);
+  ASSERT_EQ(t.Count(), 3);
+  EXPECT_TRUE(t.HasTime());
 }
 
 }  // namespace
