@@ -7,7 +7,7 @@ namespace tessaro {
 
 // The program's web page and its donations address on it: ours, to change here when the
 // site moves.
-inline constexpr char kWebPageUrl[] = "https://tessaro.example.org";
+inline constexpr char kWebPageUrl[] = "https://www.tessaro.org";
 inline constexpr char kDonationsPath[] = "/donations";
 
 // "Acerca de Tessaro": icon, program name, version and a link to the web page.

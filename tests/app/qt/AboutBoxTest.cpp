@@ -36,7 +36,7 @@ TEST(AboutBoxTest, DonationsOpenTheWebPagesDonationsAddress) {
   const bool opened = OpenDonationsPage();
   QDesktopServices::unsetUrlHandler("https");
   EXPECT_TRUE(opened);
-  EXPECT_EQ(browser.urls, QList<QUrl>{QUrl("https://tessaro.example.org/donations")});
+  EXPECT_EQ(browser.urls, QList<QUrl>{QUrl("https://www.tessaro.org/donations")});
 }
 
 TEST(AboutBoxTest, TheIconAndTheLogoAreBuiltIn) {
