@@ -3,6 +3,7 @@
 // the commands that act on it. Free of any toolkit: it reaches the user through DocumentUi
 // and the other documents through its DocumentList, so every command runs headless.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -72,6 +73,8 @@ class CTessaroDoc {
   // A waypoint the user placed on the profile and confirmed joins the end of the marker
   // list; every view redraws.
   void InsertMarker(std::unique_ptr<CFotos> marker);
+  // Removes the marker with this serial; false when it is no longer on the track.
+  bool DeleteMarker(std::uint64_t serial);
   // The document list tells of a document about to close.
   void ForgetDocument(const CTessaroDoc& closing);
 

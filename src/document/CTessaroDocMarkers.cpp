@@ -16,6 +16,7 @@
 #include "formats/WptFile.h"
 #include "model/CFotos.h"
 #include "settings/StringTable.h"
+#include "view/MarkerMenu.h"
 
 namespace tessaro {
 namespace {
@@ -132,6 +133,12 @@ void CTessaroDoc::ImportWaypoints() {
 void CTessaroDoc::InsertMarker(std::unique_ptr<CFotos> marker) {
   track_->markers.push_back(std::move(marker));
   RedrawChanged();
+}
+
+bool CTessaroDoc::DeleteMarker(std::uint64_t serial) {
+  if (!RemoveMarker(*track_, serial)) return false;
+  RedrawChanged();
+  return true;
 }
 
 void CTessaroDoc::DeleteMarkers(bool (*doomed)(const CFotos&)) {

@@ -5,7 +5,6 @@
 #include "document/CTessaroDoc.h"
 #include "document/DocumentUi.h"
 #include "settings/SettingsStore.h"
-#include "view/MarkerMenu.h"
 
 namespace tessaro {
 
@@ -42,9 +41,7 @@ void DocumentViewModel::InsertMarker(std::unique_ptr<CFotos> marker) {
 }
 
 bool DocumentViewModel::DeleteMarker(std::uint64_t serial) {
-  const bool removed = RemoveMarker(document_.Track(), serial);
-  if (removed) ui_.Redraw(document_);
-  return removed;
+  return document_.DeleteMarker(serial);
 }
 
 CommandState DocumentViewModel::State(ViewCommand command) const {
