@@ -384,6 +384,10 @@ Vols continuar?</translation>
         <source>Salir</source>
         <translation>Tanca</translation>
     </message>
+    <message>
+        <source>Convertidos: %1. Con errores: %2.</source>
+        <translation>Convertits: %1. Amb errors: %2.</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::CIdioma</name>

@@ -384,6 +384,10 @@ Do you want to continue?</translation>
         <source>Salir</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Convertidos: %1. Con errores: %2.</source>
+        <translation>Converted: %1. Failed: %2.</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::CIdioma</name>

@@ -154,7 +154,10 @@ void CBatchDlg::Convert() {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
       });
   setEnabled(true);
-  QString report = QString::fromStdString(outcome.Summary());
+  // The dialog speaks the program's language; the command line keeps its English summary.
+  QString report = tr("Convertidos: %1. Con errores: %2.")
+                       .arg(outcome.converted)
+                       .arg(static_cast<int>(outcome.failures.size()));
   for (const BatchFailure& failure : outcome.failures) {
     report += "\n" + QString::fromStdString(failure.file.string() + ": " + failure.message);
   }

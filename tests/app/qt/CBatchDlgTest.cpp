@@ -30,7 +30,7 @@ TEST(CBatchDlgTest, TypedFolderGetsASeparatorAndARunEndsWithItsSummary) {
   ASSERT_EQ(dialog.List()->count(), 2);
   EXPECT_TRUE(dialog.List()->item(0)->text().endsWith("trips/a.gpx"));
   dialog.Convert();
-  EXPECT_TRUE(dialog.Report().startsWith("1 converted, 1 failed\n"));
+  EXPECT_TRUE(dialog.Report().startsWith("Convertidos: 1. Con errores: 1.\n"));
   EXPECT_TRUE(dialog.Report().contains("b.gpx: No puedo abrir el fichero"));
   EXPECT_TRUE(fs::exists(folder / "trips" / "a.gpx.kml"));
   EXPECT_EQ(dialog.List()->count(), 2);  // the list stays for another run
