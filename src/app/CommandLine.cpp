@@ -42,9 +42,9 @@ constexpr const char* kUsage =
     "                                    tiles of DIR (N41E002.hgt ...)\n"
     "       tessaro --stats FILE...      print each track's statistics as one JSON line\n"
     "       tessaro --exif PHOTO...      print each photo's EXIF tags, one Tag=value a line\n"
-    "       tessaro --library DIR [--recursive] [--no-cache] [--types plt,trk,gpx,kml,tcx]\n"
+    "       tessaro --library DIR [--recursive] [--no-cache] [--types plt,trk,gpx,kml,tcx,fit]\n"
     "                                    list a track library as text, one line per track\n"
-    "       tessaro --batch DIR --from plt,trk,gpx,kml,tcx --to plt,trk,gpx,kml,tcx,png\n"
+    "       tessaro --batch DIR --from plt,trk,gpx,kml,tcx,fit --to plt,trk,gpx,kml,tcx,png\n"
     "                   [--recursive]    convert every track of a folder\n"
     "       tessaro --help | --version\n";
 

@@ -19,7 +19,7 @@ constexpr int kExitUsage = 2;
 constexpr std::string_view kPngName = "png";
 constexpr std::string_view kNotAFolderText = "not a folder that can be read";
 constexpr std::string_view kTypesHelp =
-    " takes track types separated by commas: plt,trk,gpx,kml,tcx";
+    " takes track types separated by commas: plt,trk,gpx,kml,tcx,fit";
 
 // The library without a trailing separator, so that the cached paths match however it was typed.
 std::filesystem::path LibraryFolder(const std::filesystem::path& typed) {
@@ -65,8 +65,9 @@ int ConvertFolder(const CPersonalCommandLine& line, const CommandLineServices& s
   BatchTargets targets;
   const std::optional<TrackTypeSet> sources = TrackTypeSet::Parse(line.from);
   const std::optional<TrackTypeSet> written = TrackTypeSet::Parse(line.to, &targets.png, kPngName);
-  if (!sources || sources->Empty() || !written || (written->Empty() && !targets.png)) {
-    err << "--from" << kTypesHelp << "; --to the same or png\n";
+  if (!sources || sources->Empty() || !written || (written->Empty() && !targets.png) ||
+      !written->Writable()) {
+    err << "--from" << kTypesHelp << "; --to the same but fit, or png\n";
     return kExitUsage;
   }
   const std::filesystem::path folder = LibraryFolder(*line.batch);

@@ -27,7 +27,7 @@ fs::path WithExtensionAppended(const fs::path& file, std::string_view extension)
 std::optional<BatchFailure> WriteTargets(CTrack& track, const fs::path& file,
                                          const BatchTargets& targets) {
   std::optional<BatchFailure> failure;
-  for (const TrackFileType type : kListingOrder) {
+  for (const TrackFileType type : kWritableOrder) {
     if (!targets.types.Has(type)) continue;
     const fs::path target = WithExtensionAppended(file, "." + std::string(ExtensionOf(type)));
     if (const std::string_view unfit = WhyTrackUnfitFor(track, type); !unfit.empty()) {

@@ -7,11 +7,12 @@ namespace {
 
 constexpr int kCacheBit = 1 << 0;
 // The listing flags kept in `Cache`, by bit.
-constexpr std::array<std::pair<TrackFileType, int>, 4> kTypeBits = {{
+constexpr std::array<std::pair<TrackFileType, int>, 5> kTypeBits = {{
     {TrackFileType::kTrk, 1 << 1},
     {TrackFileType::kPlt, 1 << 2},
     {TrackFileType::kKml, 1 << 3},
     {TrackFileType::kTcx, 1 << 4},
+    {TrackFileType::kFit, 1 << 5},
 }};
 constexpr size_t kColumnRecordBytes = 1 + 4 + 4;
 constexpr size_t kHeaderBytes = 4 + 4;

@@ -45,11 +45,24 @@ TEST(FolderCommandsTest, BatchSaysEachFailureAndTheSummaryAndFailsWithIt) {
   EXPECT_TRUE(fs::exists(folder / "a.gpx.trk") && fs::exists(folder / "a.gpx.kml"));
 }
 
+TEST(FolderCommandsTest, BatchReadsFitFiles) {
+  TempFolder folder;
+  fs::copy_file(kData / "sample.fit", folder / "ride.fit");
+  std::ostringstream out, err;
+  EXPECT_EQ(RunCommandLine({"--batch", folder.Path().string(), "--from", "fit", "--to", "gpx"},
+                           out, err),
+            0)
+      << err.str();
+  EXPECT_EQ(out.str(), "1 converted, 0 failed\n");
+  EXPECT_TRUE(fs::exists(folder / "ride.fit.gpx"));
+}
+
 TEST(FolderCommandsTest, WrongTypeListsAreUsageErrors) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--library", "x", "--types", "plt,doc"},
         std::vector<std::string>{"--batch", "x", "--from", "gpx"},
         std::vector<std::string>{"--batch", "x", "--from", "png", "--to", "gpx"},
+        std::vector<std::string>{"--batch", "x", "--from", "gpx", "--to", "fit"},
         std::vector<std::string>{"--batch"}}) {
     std::ostringstream out, err;
     EXPECT_EQ(RunCommandLine(args, out, err), 2) << args.back();

@@ -19,14 +19,14 @@ TrackTypeSet Types(std::string_view list) { return *TrackTypeSet::Parse(list); }
 TEST(BatchConversionTest, ListsTypeByTypeInNameOrderFolderBeforeSubfolders) {
   TempFolder folder;
   fs::create_directories(folder / "sub");
-  for (const char* name : {"b.tcx", "a.kml", "c.kml", "sub/d.kml", "x.plt", "n.txt"}) {
+  for (const char* name : {"b.tcx", "a.kml", "c.kml", "sub/d.kml", "x.plt", "n.txt", "r.FIT"}) {
     folder.Write(name, "x");
   }
   std::vector<std::string> names;
-  for (const fs::path& p : ListBatchFiles(folder.Path(), Types("tcx,kml"), true)) {
+  for (const fs::path& p : ListBatchFiles(folder.Path(), Types("fit,tcx,kml"), true)) {
     names.push_back(p.lexically_relative(folder.Path()).string());
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"a.kml", "c.kml", "b.tcx", "sub/d.kml"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"a.kml", "c.kml", "b.tcx", "r.FIT", "sub/d.kml"}));
 }
 
 TEST(BatchConversionTest, WritesEachTargetBesideItsSourceAndReportsTheBrokenFile) {

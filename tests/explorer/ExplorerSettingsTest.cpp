@@ -14,14 +14,17 @@ TEST(ExplorerSettingsTest, TypesBeyondTheOldBitsAreOffByDefaultAndRoundTrip) {
   store.Set(keys::Cache, 0b111);
   ExplorerSettings s = ExplorerSettings::Read(store);
   EXPECT_TRUE(s.useCache && s.types.Has(TrackFileType::kTrk) && s.types.Has(TrackFileType::kPlt));
-  EXPECT_FALSE(s.types.Has(TrackFileType::kKml) || s.types.Has(TrackFileType::kTcx));
+  EXPECT_FALSE(s.types.Has(TrackFileType::kKml) || s.types.Has(TrackFileType::kTcx) ||
+               s.types.Has(TrackFileType::kFit));
   EXPECT_TRUE(s.types.Has(TrackFileType::kGpx));
   s.types.Set(TrackFileType::kTcx, true);
+  s.types.Set(TrackFileType::kFit, true);
   s.columns.sortColumn = 4;
   s.columns.columns[2] = {false, 77, 5};
   s.Write(store);
-  EXPECT_EQ(store.Get(keys::Cache), 0b10111);
+  EXPECT_EQ(store.Get(keys::Cache), 0b110111);
   const ExplorerSettings back = ExplorerSettings::Read(store);
+  EXPECT_TRUE(back.types.Has(TrackFileType::kFit));
   EXPECT_EQ(back.columns.sortColumn, 4);
   EXPECT_EQ(back.columns.columns[2].width, 77);
   EXPECT_FALSE(back.columns.columns[2].shown);

@@ -24,23 +24,40 @@
 namespace tessaro {
 namespace {
 
-size_t Slot(TrackFileType type) {
-  return static_cast<size_t>(std::find(kListingOrder.begin(), kListingOrder.end(), type) -
-                             kListingOrder.begin());
+template <size_t N>
+size_t Slot(const std::array<TrackFileType, N>& order, TrackFileType type) {
+  return static_cast<size_t>(std::find(order.begin(), order.end(), type) - order.begin());
 }
 
-// The labels of kListingOrder's formats.
-const std::array<QString, kListingOrder.size()>& FormatLabels() {
-  static const std::array<QString, kListingOrder.size()> labels = {
-      CBatchDlg::tr("PLT Oziexplorer"), CBatchDlg::tr("TRK CompeGPS"), CBatchDlg::tr("GPX"),
-      CBatchDlg::tr("KML Google Earth"), CBatchDlg::tr("Training Center TCX")};
-  return labels;
+QString FormatLabel(TrackFileType type) {
+  switch (type) {
+    case TrackFileType::kPlt: return CBatchDlg::tr("PLT Oziexplorer");
+    case TrackFileType::kTrk: return CBatchDlg::tr("TRK CompeGPS");
+    case TrackFileType::kGpx: return CBatchDlg::tr("GPX");
+    case TrackFileType::kKml: return CBatchDlg::tr("KML Google Earth");
+    case TrackFileType::kTcx: return CBatchDlg::tr("Training Center TCX");
+    case TrackFileType::kFit: return CBatchDlg::tr("FIT");
+    case TrackFileType::kUnknown: break;
+  }
+  return {};
 }
 
-TrackTypeSet Ticked(const std::array<QCheckBox*, kListingOrder.size()>& boxes) {
+// A tick box for each type of `order`, added to `group`.
+template <size_t N>
+void AddTypeBoxes(const std::array<TrackFileType, N>& order, QGroupBox* group,
+                  std::array<QCheckBox*, N>& boxes) {
+  auto* layout = new QVBoxLayout(group);
+  for (size_t i = 0; i < N; ++i) {
+    boxes[i] = new QCheckBox(FormatLabel(order[i]), group);
+    layout->addWidget(boxes[i]);
+  }
+}
+
+template <size_t N>
+TrackTypeSet Ticked(const std::array<TrackFileType, N>& order,
+                    const std::array<QCheckBox*, N>& boxes) {
   TrackTypeSet set;
-  for (size_t i = 0; i < kListingOrder.size(); ++i)
-    set.Set(kListingOrder[i], boxes[i]->isChecked());
+  for (size_t i = 0; i < N; ++i) set.Set(order[i], boxes[i]->isChecked());
   return set;
 }
 
@@ -64,15 +81,9 @@ CBatchDlg::CBatchDlg(QWidget* parent)
 
   auto* sourceBox = new QGroupBox(tr("Formatos origen"), this);
   auto* targetBox = new QGroupBox(tr("Convertir a"), this);
-  auto* sourceLayout = new QVBoxLayout(sourceBox);
-  auto* targetLayout = new QVBoxLayout(targetBox);
-  for (size_t i = 0; i < kListingOrder.size(); ++i) {
-    sources_[i] = new QCheckBox(FormatLabels()[i], sourceBox);
-    targets_[i] = new QCheckBox(FormatLabels()[i], targetBox);
-    sourceLayout->addWidget(sources_[i]);
-    targetLayout->addWidget(targets_[i]);
-  }
-  targetLayout->addWidget(png_);
+  AddTypeBoxes(kListingOrder, sourceBox, sources_);
+  AddTypeBoxes(kWritableOrder, targetBox, targets_);
+  targetBox->layout()->addWidget(png_);
   auto* formats = new QHBoxLayout;
   formats->addWidget(sourceBox);
   formats->addWidget(targetBox);
@@ -103,8 +114,12 @@ CBatchDlg::CBatchDlg(QWidget* parent)
   layout->addWidget(buttons);
 }
 
-QCheckBox* CBatchDlg::Source(TrackFileType type) const { return sources_[Slot(type)]; }
-QCheckBox* CBatchDlg::Target(TrackFileType type) const { return targets_[Slot(type)]; }
+QCheckBox* CBatchDlg::Source(TrackFileType type) const {
+  return sources_[Slot(kListingOrder, type)];
+}
+QCheckBox* CBatchDlg::Target(TrackFileType type) const {
+  return targets_[Slot(kWritableOrder, type)];
+}
 QString CBatchDlg::Report() const { return report_->text(); }
 
 // A typed folder gets the separator "Elegir" would have given it.
@@ -129,7 +144,7 @@ void CBatchDlg::UpdateList() {
   list_->clear();
   const std::filesystem::path folder = FolderWithSeparator();
   if (folder.empty()) return;
-  for (const auto& file : ListBatchFiles(folder, Ticked(sources_), subfolders_->isChecked())) {
+  for (const auto& file : ListBatchFiles(folder, Ticked(kListingOrder, sources_), subfolders_->isChecked())) {
     list_->addItem(QString::fromStdString(file.string()));
   }
 }
@@ -142,7 +157,7 @@ void CBatchDlg::Convert() {
   progress_->setRange(0, static_cast<int>(files.size()));
   progress_->setValue(0);
   BatchTargets targets;
-  targets.types = Ticked(targets_);
+  targets.types = Ticked(kWritableOrder, targets_);
   targets.png = png_->isChecked();
   targets.renderPng = [](CTrack& track, const std::filesystem::path& png) {
     return RenderProfilePng(track, png, std::nullopt);

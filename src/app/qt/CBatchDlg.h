@@ -44,7 +44,7 @@ class CBatchDlg : public QDialog {
   QLineEdit* folder_;
   QCheckBox* subfolders_;
   std::array<QCheckBox*, kListingOrder.size()> sources_{};
-  std::array<QCheckBox*, kListingOrder.size()> targets_{};
+  std::array<QCheckBox*, kWritableOrder.size()> targets_{};
   QCheckBox* png_;
   QListWidget* list_;
   QProgressBar* progress_;

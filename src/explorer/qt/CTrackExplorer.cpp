@@ -86,9 +86,10 @@ void CTrackExplorer::BuildControls() {
   gpx_ = check(tr("Tracks GPX"));
   kml_ = check(tr("Tracks KML"));
   tcx_ = check(tr("Tracks TCX"));
+  fit_ = check(tr("Tracks FIT"));
   connect(thumbnails_, &QCheckBox::toggled, this, &CTrackExplorer::SetThumbnails);
   auto* options = new QHBoxLayout;
-  for (QCheckBox* box : {subfolders_, thumbnails_, cache_, trk_, plt_, gpx_, kml_, tcx_}) {
+  for (QCheckBox* box : {subfolders_, thumbnails_, cache_, trk_, plt_, gpx_, kml_, tcx_, fit_}) {
     options->addWidget(box);
   }
 
@@ -149,16 +150,21 @@ void CTrackExplorer::BuildControls() {
   layout->addWidget(progress_);
 }
 
+std::array<std::pair<QCheckBox*, TrackFileType>, kListingOrder.size()> CTrackExplorer::TypeBoxes()
+    const {
+  return {{{trk_, TrackFileType::kTrk},
+           {plt_, TrackFileType::kPlt},
+           {gpx_, TrackFileType::kGpx},
+           {kml_, TrackFileType::kKml},
+           {tcx_, TrackFileType::kTcx},
+           {fit_, TrackFileType::kFit}}};
+}
+
 void CTrackExplorer::ApplySettings() {
   folder_->setText(QString::fromStdString(settings_.directory));
   subfolders_->setChecked(settings_.subfolders);
   cache_->setChecked(settings_.useCache);
-  const std::pair<QCheckBox*, TrackFileType> types[] = {{trk_, TrackFileType::kTrk},
-                                                        {plt_, TrackFileType::kPlt},
-                                                        {gpx_, TrackFileType::kGpx},
-                                                        {kml_, TrackFileType::kKml},
-                                                        {tcx_, TrackFileType::kTcx}};
-  for (const auto& [box, type] : types) box->setChecked(settings_.types.Has(type));
+  for (const auto& [box, type] : TypeBoxes()) box->setChecked(settings_.types.Has(type));
   QHeaderView* header = list_->header();
   for (int c = 0; c < kExplorerColumnCount; ++c) {
     const ColumnState::Column& column = settings_.columns.columns[static_cast<size_t>(c)];
@@ -194,11 +200,7 @@ ExplorerSettings CTrackExplorer::TakeDialogValues() const {
   s.subfolders = subfolders_->isChecked();
   s.thumbnails = thumbnails_->isChecked();
   s.useCache = cache_->isChecked();
-  s.types.Set(TrackFileType::kTrk, trk_->isChecked());
-  s.types.Set(TrackFileType::kPlt, plt_->isChecked());
-  s.types.Set(TrackFileType::kGpx, gpx_->isChecked());
-  s.types.Set(TrackFileType::kKml, kml_->isChecked());
-  s.types.Set(TrackFileType::kTcx, tcx_->isChecked());
+  for (const auto& [box, type] : TypeBoxes()) s.types.Set(type, box->isChecked());
   const QRect g = geometry();
   s.window = {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
   const QHeaderView* header = list_->header();

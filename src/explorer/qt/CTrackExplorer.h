@@ -5,11 +5,13 @@
 // thread, so the window never freezes; closing it cancels a scan and keeps the settings.
 
 #include <QDialog>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "base/CancelToken.h"
 #include "explorer/ExplorerSettings.h"
@@ -57,6 +59,8 @@ class CTrackExplorer : public QDialog {
 
  private:
   void BuildControls();
+  // The type tick boxes, each with the type it lists.
+  std::array<std::pair<QCheckBox*, TrackFileType>, kListingOrder.size()> TypeBoxes() const;
   void ApplySettings();
   ExplorerSettings TakeDialogValues() const;
   void StopScan();
@@ -82,7 +86,7 @@ class CTrackExplorer : public QDialog {
   ExplorerModel* model_;
   QTreeView* list_;
   QLineEdit* folder_;
-  QCheckBox *subfolders_, *thumbnails_, *cache_, *trk_, *plt_, *gpx_, *kml_, *tcx_;
+  QCheckBox *subfolders_, *thumbnails_, *cache_, *trk_, *plt_, *gpx_, *kml_, *tcx_, *fit_;
   QCheckBox *byWaypoints_, *byName_;
   QSpinBox* atLeast_;
   QLineEdit* name_;
