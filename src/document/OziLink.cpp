@@ -113,14 +113,39 @@ std::filesystem::path OziLink::FileToSend(const CTrack& track) {
   return file;
 }
 
+std::optional<std::filesystem::path> OziLink::FileShown(const CTrack& track) {
+  std::filesystem::path file = FileToSend(track);
+  if (track.notPlt && !WritePltFile(track, file, kUnsplit)) return std::nullopt;
+  return file;
+}
+
 bool OziLink::SendWhole(const CTrack& track) const {
   if (!connected_ || track.Count() == 0) return true;
-  const std::filesystem::path file = FileToSend(track);
-  if (track.notPlt && !WritePltFile(track, file, kUnsplit)) return false;
+  const std::optional<std::filesystem::path> file = FileShown(track);
+  if (!file) return false;
   const TrackPoints& points = track.points;
   ShowBestMapAt(points.latitude[0], points.longitude[0]);
-  api_->LoadTrackFile(kWholeTrackSlot, file.string());
+  api_->LoadTrackFile(kWholeTrackSlot, file->string());
   api_->CenterMapAtPositionWithMark(points.latitude[0], points.longitude[0]);
+  return true;
+}
+
+bool OziLink::SendToSlot(const CTrack& track, int slot, bool showMap) const {
+  if (!connected_ || track.Count() == 0) return true;
+  const std::optional<std::filesystem::path> file = FileShown(track);
+  if (!file) return false;
+  if (showMap) {
+    const UtmBox& box = track.utmBox;
+    const double northing = box.minNorthing + (box.maxNorthing - box.minNorthing) / 2;
+    const double easting = box.minEasting + (box.maxEasting - box.minEasting) / 2;
+    const std::optional<LatLon> centre =
+        UtmToLatLon(DatumEllipsoid(track.datum), northing, easting, track.firstZone);
+    if (centre) {
+      ShowBestMapAt(centre->lat, centre->lon);
+      api_->CenterMapAtPositionWithMark(centre->lat, centre->lon);
+    }
+  }
+  api_->LoadTrackFile(slot, file->string());
   return true;
 }
 

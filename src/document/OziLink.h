@@ -54,6 +54,11 @@ class OziLink {
   void SendMarkers(const CTrack& track, const std::filesystem::path& documentPath,
                    MarkerForm form) const;
 
+  // A library track (the explorer's "Abre Ozi") in the program's track `slot`; with
+  // `showMap`, first the best map for the centre of its UTM box, centred there with a mark.
+  // False, with nothing sent, when its PLT copy cannot be written.
+  bool SendToSlot(const CTrack& track, int slot, bool showMap) const;
+
   // The file SendWhole shows: the track's own PLT file, or one written beside its file.
   static std::filesystem::path FileToSend(const CTrack& track);
 
@@ -64,6 +69,8 @@ class OziLink {
   std::optional<int> LoadLibrary();
   bool WaitForAnswer() const;
   void ShowBestMapAt(double latitude, double longitude) const;
+  // FileToSend, written first when the track is not a PLT file's; none when it cannot be.
+  static std::optional<std::filesystem::path> FileShown(const CTrack& track);
 
   const SettingsStore& store_;
   std::filesystem::path programFolder_;

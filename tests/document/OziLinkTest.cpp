@@ -3,7 +3,6 @@
 
 #include "document/OziLink.h"
 
-#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -22,20 +21,6 @@ using ::testing::ElementsAre;
 const std::filesystem::path kFakeLibrary = TESSARO_FAKE_OZIAPI;
 const std::filesystem::path kIncompleteLibrary = TESSARO_INCOMPLETE_OZIAPI;
 const std::filesystem::path kNoLibrary = "/nonexistent/liboziapi.so";
-
-// The recorder of the loaded fake: the test holds the library open too, so its state is the
-// one the link's calls fill.
-FakeOziState& Fake() {
-  static void* handle = dlopen(kFakeLibrary.c_str(), RTLD_NOW);
-  static auto state = reinterpret_cast<FakeOziStateFunction>(dlsym(handle, kFakeOziStateSymbol));
-  return state();
-}
-
-std::vector<std::string> CallNames() {
-  std::vector<std::string> names;
-  for (const FakeOziCall& call : Fake().calls) names.push_back(call.name);
-  return names;
-}
 
 TEST(OziApi, IsLookedForInTheSettingThenTheProgramFolderThenTheSystem) {
   EXPECT_THAT(OziApi::SearchPath("/opt/ozi/liboziapi.so", "/usr/bin"),
@@ -177,6 +162,22 @@ TEST_F(OziLinkTest, WholeTrackThatCannotBeWrittenIsToldAndNotSent) {
   EXPECT_TRUE(Fake().calls.empty());
   const std::string plt = (dir / "gone" / "track.gpx.plt").string();
   EXPECT_THAT(ui.messages, ElementsAre("No puedo escribir el fichero " + plt));
+}
+
+TEST_F(OziLinkTest, LibraryTracksGoToTheirSlotsWithTheMapOnTheCentreOfTheFirst) {
+  CTessaroDoc& document = OpenGpx(101);  // 41.0 to 41.01 north along 2.1 east
+  Connect();
+  ASSERT_TRUE(link.SendToSlot(document.Track(), 1, true));
+  ASSERT_TRUE(link.SendToSlot(document.Track(), 2, false));
+  const std::string plt = (dir / "track.gpx").string() + ".plt";
+  EXPECT_THAT(CallNames(),
+              ElementsAre("oziGetMapFilePath", "oziFindBestMap", "oziLoadMap",
+                          "oziCenterMapAtPositionWithMark", "oziLoadTrackFile", "oziLoadTrackFile"));
+  const auto& centre = Fake().calls[3].arguments;
+  EXPECT_NEAR(std::stod(centre[0]), 41.005, 1e-4);  // whole metres of the UTM box
+  EXPECT_NEAR(std::stod(centre[1]), 2.1, 1e-4);
+  EXPECT_THAT(Fake().calls[4].arguments, ElementsAre("1", plt));
+  EXPECT_THAT(Fake().calls[5].arguments, ElementsAre("2", plt));
 }
 
 // The points of each piece sent, by piece number.

@@ -3,6 +3,8 @@
 // its arguments and answers as the test sets it. The test reaches the state of the loaded
 // copy through the exported `fakeOziState`.
 
+#include <dlfcn.h>
+
 #include <string>
 #include <vector>
 
@@ -32,5 +34,21 @@ struct FakeOziState {
 
 using FakeOziStateFunction = FakeOziState& (*)();
 inline constexpr const char* kFakeOziStateSymbol = "fakeOziState";
+
+#ifdef TESSARO_FAKE_OZIAPI
+// The recorder of the loaded fake: the test holds the library open too, so its state is the
+// one the program's calls fill.
+inline FakeOziState& Fake() {
+  static void* handle = dlopen(TESSARO_FAKE_OZIAPI, RTLD_NOW);
+  static auto state = reinterpret_cast<FakeOziStateFunction>(dlsym(handle, kFakeOziStateSymbol));
+  return state();
+}
+
+inline std::vector<std::string> CallNames() {
+  std::vector<std::string> names;
+  for (const FakeOziCall& call : Fake().calls) names.push_back(call.name);
+  return names;
+}
+#endif
 
 }  // namespace tessaro::testing

@@ -607,7 +607,7 @@ QMenu* CMainFrame::CreateToolsMenu() {
   menu->addAction(Action(tr("Idioma"), [this] { RunLanguageCommand(this); }));
   menu->addSeparator();
   menu->addAction(Action(tr("Explorador"), [this] {
-    ToggleExplorer(this, ozi_.Connected(),
+    ToggleExplorer(this, ozi_, [this] { ConnectOzi(); },
                    [this](const std::filesystem::path& track) { OpenFile(track); });
   }));
   menu->addAction(Action(tr("Conversiones Batch..."), [this] { RunBatchDialog(this); }));

@@ -20,6 +20,7 @@
 
 #include "base/AtomicFile.h"
 #include "base/ThreadStarter.h"
+#include "document/OziLink.h"
 #include "explorer/ExplorerFilter.h"
 #include "explorer/ExplorerTexts.h"
 #include "explorer/LibraryScan.h"
@@ -119,8 +120,8 @@ void CTrackExplorer::BuildControls() {
   button(tr("Actualiza"), [this] { StartScan(false); });
   button(tr("Act. Caché"), &CTrackExplorer::AskRebuildCaches);
   button(tr("Abre Tessaro"), &CTrackExplorer::OpenChecked);
-  openOzi_ = button(tr("Abre Ozi"), [] {});
-  openOzi_->setEnabled(false);
+  openOzi_ = button(tr("Abre Ozi"), [this] { OpenInOzi(CheckedPaths()); });
+  openOzi_->setEnabled(services_.ozi != nullptr);
   button(tr("Genera PNGs"), &CTrackExplorer::GeneratePngs);
   button(tr("Exportar datos"), &CTrackExplorer::ExportData);
 
@@ -218,8 +219,6 @@ void CTrackExplorer::done(int result) {
   settingsSaved_ = true;
   QDialog::done(result);
 }
-
-void CTrackExplorer::SetOziConnected(bool) { openOzi_->setEnabled(false); }
 
 void CTrackExplorer::StopScan() {
   if (cancel_) cancel_->Cancel();
@@ -337,11 +336,42 @@ void CTrackExplorer::CheckAll(bool checked) {
   model_->RowsChanged();
 }
 
+std::vector<std::filesystem::path> CTrackExplorer::CheckedPaths() const {
+  std::vector<std::filesystem::path> paths;
+  for (const ExplorerEntry& e : model_->Entries()) {
+    if (e.checked) paths.push_back(e.path);
+  }
+  return paths;
+}
+
 void CTrackExplorer::OpenChecked() {
   if (!services_.openTrack) return;
-  for (const ExplorerEntry& e : model_->Entries()) {
-    if (e.checked) services_.openTrack(e.path);
+  for (const std::filesystem::path& path : CheckedPaths()) services_.openTrack(path);
+}
+
+bool CTrackExplorer::ConnectOzi() {
+  if (services_.ozi->Connected()) return true;
+  const auto answer =
+      QMessageBox::question(this, windowTitle(), tr("Conecto con el OziEplorer?"));
+  if (answer != QMessageBox::Yes) return false;
+  if (services_.connectOzi) services_.connectOzi();
+  openOzi_->setEnabled(services_.ozi->Connected());
+  return services_.ozi->Connected();
+}
+
+void CTrackExplorer::OpenInOzi(const std::vector<std::filesystem::path>& tracks) {
+  if (services_.ozi == nullptr || tracks.empty() || !ConnectOzi()) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QStringList failed;
+  for (size_t i = 0; i < tracks.size(); ++i) {
+    CTrack track(analysis_);
+    const int slot = static_cast<int>(i) + 1;
+    if (!LoadTrack(track, tracks[i]) || !services_.ozi->SendToSlot(track, slot, slot == 1)) {
+      failed << QString::fromStdString(tracks[i].string());
+    }
   }
+  QApplication::restoreOverrideCursor();
+  if (!failed.isEmpty()) Tell(TableText(kCannotOpenMessage) + "\n" + failed.join('\n'));
 }
 
 void CTrackExplorer::GeneratePngs() {
@@ -377,7 +407,8 @@ void CTrackExplorer::ShowContextMenu(const QPoint& at) {
   menu.addAction(tr("Abrir con Tessaro"), this, [this, path] {
     if (services_.openTrack) services_.openTrack(path);
   });
-  menu.addAction(tr("Abrir con OziExplorer"))->setEnabled(false);
+  menu.addAction(tr("Abrir con OziExplorer"), this, [this, path] { OpenInOzi({path}); })
+      ->setEnabled(services_.ozi != nullptr);
   menu.addSeparator();
   for (int c = 0; c < kExplorerColumnCount; ++c) {
     menu.addAction(QString::fromStdString(ColumnText(e, c, model_->Library())))->setEnabled(false);

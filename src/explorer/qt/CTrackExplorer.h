@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "base/CancelToken.h"
 #include "explorer/ExplorerSettings.h"
@@ -28,6 +29,7 @@ class QTreeView;
 namespace tessaro {
 
 class ExplorerModel;
+class OziLink;
 class SettingsStore;
 
 // What the explorer asks of the program around it.
@@ -37,6 +39,10 @@ struct ExplorerServices {
   // "Genera PNGs": draws the profile of a track loaded for that alone into `png`; false when
   // it could not be written.
   std::function<bool(CTrack& track, const std::filesystem::path& png)> renderPng;
+  // "Abre Ozi": the link to the moving-map program, and how the program connects it (saying
+  // what failed); without them the command stays disabled.
+  OziLink* ozi = nullptr;
+  std::function<void()> connectOzi;
 };
 
 class CTrackExplorer : public QDialog {
@@ -46,8 +52,6 @@ class CTrackExplorer : public QDialog {
   CTrackExplorer(SettingsStore& store, ExplorerServices services, QWidget* parent = nullptr);
   ~CTrackExplorer() override;
 
-  // The link to OziExplorer does not exist yet: "Abre Ozi" stays disabled whatever is said.
-  void SetOziConnected(bool connected);
   // "Actualiza" (false) or "Act. Caché" without the question (true); the list fills when the
   // scan ends.
   void StartScan(bool rebuildCaches);
@@ -71,7 +75,12 @@ class CTrackExplorer : public QDialog {
   void LoadWaypoints();
   void Filter();
   void CheckAll(bool checked);
+  std::vector<std::filesystem::path> CheckedPaths() const;
   void OpenChecked();
+  // Connects the link unless it is, when the user agrees; true when it is connected.
+  bool ConnectOzi();
+  // "Abre Ozi": the tracks in the program's track slots 1, 2, ..., the map on the first.
+  void OpenInOzi(const std::vector<std::filesystem::path>& tracks);
   void GeneratePngs();
   void ExportData();
   void ShowContextMenu(const QPoint& at);

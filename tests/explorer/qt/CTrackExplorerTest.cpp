@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <gmock/gmock.h>
+
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTreeView>
+
+#include "document/OziLink.h"
+#include "fake_oziapi/FakeOziApi.h"
 
 #include "explorer/ExplorerSettings.h"
 #include "explorer/qt/ExplorerModel.h"
@@ -59,6 +65,28 @@ TEST_F(CTrackExplorerTest, ClosingKeepsTheOptionsAndColumns) {
   EXPECT_EQ(saved.columns.columns[kColumnKm].width, 123);
   EXPECT_EQ(saved.columns.sortColumn, kColumnKm);
   EXPECT_TRUE(saved.useCache && saved.types.Has(TrackFileType::kTrk));
+}
+
+TEST_F(CTrackExplorerTest, OpensTheCheckedTracksInTheMapProgramSlotBySlot) {
+  testing::Fake().Reset();
+  store_.Set(keys::PathOziApi, std::string(TESSARO_FAKE_OZIAPI));
+  OziLink ozi(store_, {});
+  ASSERT_EQ(ozi.Connect(), std::nullopt);
+  testing::Fake().calls.clear();
+  ExplorerServices services;
+  services.ozi = &ozi;
+  CTrackExplorer explorer(store_, services);
+  explorer.WaitForScan();
+  for (ExplorerEntry& e : explorer.Model().Entries()) e.checked = true;
+  for (QPushButton* button : explorer.findChildren<QPushButton*>()) {
+    if (button->text() == "Abre Ozi") button->click();
+  }
+  const auto loads = testing::Fake().CallsNamed("oziLoadTrackFile");
+  ASSERT_EQ(loads.size(), 2u);
+  EXPECT_THAT(loads[0].arguments, ::testing::ElementsAre("1", (folder_ / "b.trk.plt").string()));
+  EXPECT_THAT(loads[1].arguments,
+              ::testing::ElementsAre("2", (folder_ / "sub" / "a.gpx.plt").string()));
+  EXPECT_EQ(testing::Fake().CallsNamed("oziLoadMap").size(), 1u);
 }
 
 }  // namespace
