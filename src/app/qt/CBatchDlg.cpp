@@ -15,8 +15,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <system_error>
 
 #include "app/qt/ProfilePng.h"
+#include "base/ThreadStarter.h"
 #include "explorer/ExplorerTexts.h"
 #include "settings/SettingsStore.h"
 #include "settings/StringTable.h"
@@ -97,12 +99,19 @@ CBatchDlg::CBatchDlg(QWidget* parent)
   listButtons->addWidget(remove);
 
   auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(tr("Convertir"), QDialogButtonBox::AcceptRole);
+  convert_ = buttons->addButton(tr("Convertir"), QDialogButtonBox::AcceptRole);
   buttons->addButton(tr("Salir"), QDialogButtonBox::RejectRole);
-  connect(buttons, &QDialogButtonBox::accepted, this, &CBatchDlg::Convert);
+  connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+    if (Running()) {
+      StopConversion();
+    } else {
+      Convert();
+    }
+  });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   report_->setWordWrap(true);
+  form_ = {folder_, choose, subfolders_, sourceBox, targetBox, update, remove, list_};
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(folderRow);
   layout->addWidget(subfolders_);
@@ -151,7 +160,22 @@ void CBatchDlg::UpdateList() {
 
 void CBatchDlg::RemoveSelected() { qDeleteAll(list_->selectedItems()); }
 
+CBatchDlg::~CBatchDlg() { StopConversion(); }
+
+void CBatchDlg::done(int result) {
+  StopConversion();
+  QDialog::done(result);
+}
+
+bool CBatchDlg::Running() const { return conversion_.joinable(); }
+
+void CBatchDlg::SetRunning(bool running) {
+  for (QWidget* widget : form_) widget->setEnabled(!running);
+  convert_->setText(running ? tr("Cancela") : tr("Convertir"));
+}
+
 void CBatchDlg::Convert() {
+  if (Running()) return;
   std::vector<std::filesystem::path> files;
   for (int i = 0; i < list_->count(); ++i) files.emplace_back(list_->item(i)->text().toStdString());
   progress_->setRange(0, static_cast<int>(files.size()));
@@ -162,13 +186,41 @@ void CBatchDlg::Convert() {
   targets.renderPng = [](CTrack& track, const std::filesystem::path& png) {
     return RenderProfilePng(track, png, std::nullopt);
   };
-  setEnabled(false);
-  const BatchOutcome outcome =
-      ConvertBatch(files, targets, AnalysisSettings::Read(SettingsStore::User()), [this](int done) {
-        progress_->setValue(done);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-      });
-  setEnabled(true);
+  const AnalysisSettings settings = AnalysisSettings::Read(SettingsStore::User());
+  cancel_ = std::make_unique<CancelToken>();
+  const CancelToken* cancel = cancel_.get();
+  SetRunning(true);
+  try {
+    conversion_ = StartThread([this, files, targets, settings, cancel] {
+      BatchOutcome outcome = ConvertBatch(
+          files, targets, settings,
+          [this](int done) {
+            QMetaObject::invokeMethod(
+                this, [this, done] { progress_->setValue(done); }, Qt::QueuedConnection);
+          },
+          cancel);
+      QMetaObject::invokeMethod(
+          this, [this, o = std::move(outcome)] { OnConverted(o); }, Qt::QueuedConnection);
+    });
+  } catch (const std::system_error&) {
+    SetRunning(false);
+    report_->setText(tr("No se puede convertir ahora"));
+  }
+}
+
+void CBatchDlg::StopConversion() {
+  if (cancel_) cancel_->Cancel();
+  if (conversion_.joinable()) conversion_.join();
+}
+
+void CBatchDlg::WaitForConversion() {
+  if (conversion_.joinable()) conversion_.join();
+  QCoreApplication::sendPostedEvents(this);
+}
+
+void CBatchDlg::OnConverted(const BatchOutcome& outcome) {
+  if (conversion_.joinable()) conversion_.join();
+  SetRunning(false);
   // The dialog speaks the program's language; the command line keeps its English summary.
   QString report = tr("Convertidos: %1. Con errores: %2.")
                        .arg(outcome.converted)

@@ -30,6 +30,9 @@ TEST(CBatchDlgTest, TypedFolderGetsASeparatorAndARunEndsWithItsSummary) {
   ASSERT_EQ(dialog.List()->count(), 2);
   EXPECT_TRUE(dialog.List()->item(0)->text().endsWith("trips/a.gpx"));
   dialog.Convert();
+  EXPECT_FALSE(dialog.List()->isEnabled());  // until the worker's report arrives
+  dialog.WaitForConversion();
+  EXPECT_TRUE(dialog.List()->isEnabled());
   EXPECT_TRUE(dialog.Report().startsWith("Convertidos: 1. Con errores: 1.\n"));
   EXPECT_TRUE(dialog.Report().contains("b.gpx: No puedo abrir el fichero"));
   EXPECT_TRUE(fs::exists(folder / "trips" / "a.gpx.kml"));
