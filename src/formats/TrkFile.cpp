@@ -187,6 +187,10 @@ bool ReadPoints(CStdioFileEx& file, std::string& line, CTrack& track, CancelPoll
     if (!line.starts_with('T')) continue;
     if (!ParsePointLine(line, p)) return false;
     const Position& at = p.position;
+    if (at.utm && !IsPossibleUtmPosition(at.latitudeOrEasting, at.longitudeOrNorthing)) {
+      ++track.loadWarnings.droppedPositions;
+      continue;
+    }
     const double lat = at.utm ? 0.0 : at.latitudeOrEasting;
     const double lon = at.utm ? 0.0 : at.longitudeOrNorthing;
     if (!track.AddPoint(lat, lon, p.altitude, p.time, p.temperature, p.heartRate, p.cadence))

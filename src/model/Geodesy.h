@@ -46,6 +46,14 @@ inline bool IsPossiblePosition(double latitude, double longitude) {
   constexpr double kLatitudeLimit = 90.0, kLongitudeLimit = 180.0;
   return std::fabs(latitude) <= kLatitudeLimit && std::fabs(longitude) <= kLongitudeLimit;
 }
+
+// Whether a UTM position (metres) can exist in some zone: the easting inside the zone's
+// 1,000 km false-origin square, the northing between the equator's false northings. NaN is
+// not possible.
+inline bool IsPossibleUtmPosition(double easting, double northing) {
+  constexpr double kEastingLimit = 1e6, kNorthingLimit = 1e7;
+  return easting > 0 && easting < kEastingLimit && northing >= 0 && northing <= kNorthingLimit;
+}
 inline constexpr double kUtmScale = 0.9996;
 inline constexpr double kUtmFalseEasting = 500000.0;
 inline constexpr double kUtmFalseNorthingSouth = 10000000.0;

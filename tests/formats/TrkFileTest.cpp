@@ -99,6 +99,18 @@ TEST(TrkFileTest, HemispheresUtmPointsAndHeaderValues) {
   EXPECT_NEAR(t.points.easting[1], utm.easting, 1e-6);
 }
 
+TEST(TrkFileTest, ImpossibleUtmPositionsAreLeftOutAndCounted) {
+  TempFolder dir;
+  CTrack t{AnalysisSettings{}};
+  ASSERT_TRUE(ReadTrkFile(t, dir.Write("in.trk", kHeader + PointLine(1) +
+                                                     "T  31T 430000 1e300 21-JAN-09 20:00:00\r\n"
+                                                     "T  31T nan 4584000 21-JAN-09 20:00:00\r\n"
+                                                     "T  31T -5 4584000 21-JAN-09 20:00:00\r\n" +
+                                                     PointLine(2))));
+  EXPECT_EQ(t.Count(), 2);
+  EXPECT_EQ(t.loadWarnings.droppedPositions, 3);
+}
+
 TEST(TrkFileTest, BadInputFailsCleanlyOrReadsWhatIsThere) {
   std::string binary = "T";
   for (int i = 0; i < 1024; ++i) binary += static_cast<char>(i * 37 % 256);
