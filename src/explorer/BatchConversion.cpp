@@ -70,6 +70,7 @@ BatchOutcome ConvertBatch(const std::vector<fs::path>& files, const BatchTargets
     options.cancel = cancel;
     std::optional<BatchFailure> failure;
     if (!LoadTrack(track, files[i], nullptr, options)) {
+      if (IsCancelled(cancel)) break;  // stopped, not broken
       failure = BatchFailure{files[i], LoadString(kCannotOpenMessage)};
     } else {
       failure = WriteTargets(track, files[i], targets);
@@ -81,6 +82,7 @@ BatchOutcome ConvertBatch(const std::vector<fs::path>& files, const BatchTargets
     }
     if (step) step(static_cast<int>(i + 1));
   }
+  outcome.cancelled = IsCancelled(cancel);
   return outcome;
 }
 

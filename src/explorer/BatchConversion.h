@@ -36,13 +36,14 @@ struct BatchFailure {
 struct BatchOutcome {
   int converted = 0;
   std::vector<BatchFailure> failures;  // at most one per source file
+  bool cancelled = false;              // the run stopped before its last file
   // "N converted, M failed".
   std::string Summary() const;
 };
 
 // Converts each file in order; a file that does not load has no target written. `step`
 // (optional) is called after each file with the number done so far. Once `cancel` is set
-// the files left are not converted.
+// the file being loaded and those left are not converted, nor counted as failed.
 BatchOutcome ConvertBatch(const std::vector<std::filesystem::path>& files,
                           const BatchTargets& targets, const AnalysisSettings& settings,
                           const std::function<void(int done)>& step = {},

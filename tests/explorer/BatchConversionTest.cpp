@@ -59,5 +59,20 @@ TEST(BatchConversionTest, WritesEachTargetBesideItsSourceAndReportsTheBrokenFile
   EXPECT_EQ(steps, (std::vector<int>{1, 2, 3}));
 }
 
+TEST(BatchConversionTest, ACancelledRunStopsWithoutCountingFailures) {
+  TempFolder folder;
+  for (const char* name : {"a.gpx", "b.gpx", "c.gpx"}) folder.Write(name, RideGpx(name));
+  BatchTargets targets;
+  targets.types = Types("kml");
+  CancelToken cancel;
+  const BatchOutcome outcome =
+      ConvertBatch(ListBatchFiles(folder.Path(), Types("gpx"), false), targets, AnalysisSettings{},
+                   [&](int) { cancel.Cancel(); }, &cancel);
+  EXPECT_TRUE(outcome.cancelled);
+  EXPECT_EQ(outcome.converted, 1);
+  EXPECT_TRUE(outcome.failures.empty());
+  EXPECT_FALSE(fs::exists(folder / "b.gpx.kml"));
+}
+
 }  // namespace
 }  // namespace tessaro

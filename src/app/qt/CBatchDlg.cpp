@@ -180,6 +180,7 @@ void CBatchDlg::Convert() {
   for (int i = 0; i < list_->count(); ++i) files.emplace_back(list_->item(i)->text().toStdString());
   progress_->setRange(0, static_cast<int>(files.size()));
   progress_->setValue(0);
+  report_->clear();
   BatchTargets targets;
   targets.types = Ticked(kWritableOrder, targets_);
   targets.png = png_->isChecked();
@@ -225,6 +226,7 @@ void CBatchDlg::OnConverted(const BatchOutcome& outcome) {
   QString report = tr("Convertidos: %1. Con errores: %2.")
                        .arg(outcome.converted)
                        .arg(static_cast<int>(outcome.failures.size()));
+  if (outcome.cancelled) report += " " + tr("Conversión cancelada.");
   for (const BatchFailure& failure : outcome.failures) {
     report += "\n" + QString::fromStdString(failure.file.string() + ": " + failure.message);
   }
