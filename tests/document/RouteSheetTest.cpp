@@ -246,9 +246,9 @@ TEST_F(RouteSheetTest, APhotoIsCopiedOnceAndShownReducedWhenItCanBe) {
 
 // The document's command, with a server that never answers: closing the document cancels
 // and waits for the downloads, promptly.
-class RouteSheetCommandTest : public testing::DocumentFixture {};
+class RouteSheetDocumentTest : public testing::DocumentFixture {};
 
-TEST_F(RouteSheetCommandTest, TheCommandWantsMarkersAndClosingTheDocumentStopsItsDownloads) {
+TEST_F(RouteSheetDocumentTest, TheCommandWantsMarkersAndClosingTheDocumentStopsItsDownloads) {
   LoopbackServer server([&](int, const std::string&) { server.Stall(); });
   store.Set(keys::ServidorWMS, server.Url("/wms"));
   const auto gpx = dir.Write("ruta.gpx", testing::Gpx(testing::GpxWaypoint("Fuente", 41.4005) +
