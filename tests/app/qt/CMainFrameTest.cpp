@@ -232,6 +232,18 @@ TEST_F(CMainFrameTest, ItemsFollowTheActiveDocumentsCommandStates) {
   }
 }
 
+TEST_F(CMainFrameTest, TheRouteSheetItemWantsMarkers) {
+  const auto untimed = folder_.Write("untimed.gpx", kUntimedGpx);
+  for (const auto& [file, markers] : {std::pair{kData / "sample.gpx", true}, {untimed, false}}) {
+    SCOPED_TRACE(file.string());
+    Open({file});
+    frame_.Workspace().setActiveSubWindow(frame_.ChildFrames().back());
+    QAction* sheet = ShownMenu("&Waypoints")->actions().back();
+    EXPECT_EQ(sheet->text(), "Genera Rutometro...");
+    EXPECT_EQ(sheet->isEnabled(), markers);
+  }
+}
+
 TEST_F(CMainFrameTest, ViewItemsTickTheActiveWindowsChoices) {
   Open({kData / "sample.gpx"});
   QMenu* view = ShownMenu("&Ver");
