@@ -6,6 +6,7 @@
 #include "app/RouteSheetCommand.h"
 #include "app/StatsReport.h"
 #include "base/CodePage.h"
+#include "document/DocumentTexts.h"
 #include "document/exif/ExifBlock.h"
 #include "formats/TrackLoader.h"
 #include "formats/TrackWriter.h"
@@ -27,7 +28,6 @@ constexpr int kUnknownTypeMessage = 62463;
 constexpr int kNoSplitting = -1;
 constexpr size_t kRouteSheetFiles = 2;  // the track and the page
 constexpr std::string_view kProgramName = "tessaro";
-constexpr std::string_view kCannotWriteText = "No puedo escribir el fichero";
 constexpr std::string_view kOnlyFirstTrackText =
     "Solo cabe un track en este tipo de fichero: se ha escrito el primero y quedan fuera ";
 constexpr std::string_view kNoAltitudeSourceText =

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "base/AtomicFile.h"
+#include "document/DocumentTexts.h"
 #include "base/ThreadStarter.h"
 
 namespace tessaro {
@@ -11,7 +12,6 @@ namespace {
 
 constexpr const char* kConnectionFailed = "Error de conexión";
 constexpr const char* kNotAnImage = "El servidor WMS no ha devuelto una imagen";
-constexpr const char* kCannotWrite = "No puedo escribir el fichero";
 constexpr const char* kNoWorker = "No puedo arrancar la descarga";
 
 constexpr std::string_view kJpegMagic = "\xFF\xD8\xFF";
@@ -89,7 +89,7 @@ std::string OrthophotoDownloads::Fetch(const Task& task) const {
   const HttpAnswer answer = http_.Get(task.url, &cancel_);
   if (!answer.Ok()) return kConnectionFailed;
   if (!IsImage(answer.body)) return kNotAnImage;
-  if (!WriteFileAtomically(task.target, answer.body)) return kCannotWrite;
+  if (!WriteFileAtomically(task.target, answer.body)) return kCannotWriteText;
   return {};
 }
 

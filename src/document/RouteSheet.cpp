@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/AtomicFile.h"
+#include "document/DocumentTexts.h"
 #include "document/RouteSheetPage.h"
 #include "model/CFotos.h"
 #include "model/CTrack.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr int kCannotOpenMessage = 62461;
 constexpr int kCannotTakeBitmapMessage = 62467;
 constexpr int kCannotConvertBitmapMessage = 62468;
-constexpr const char* kCannotWrite = "No puedo escribir el fichero";
 constexpr const char* kOnlyHttp = "Solo protocolo HTTP";
 constexpr const char* kImageFolder = "imatges";
 constexpr const char* kPhotoFolder = "fotos";
@@ -69,7 +69,7 @@ std::shared_ptr<OrthophotoDownloads> RouteSheet::Write(const ProfileWriter& writ
   SortMarkers();
   if (!MakeFolders()) return nullptr;
   const std::filesystem::path profile = ImageFolder() / kProfileName;
-  if (!writeProfile || !writeProfile(profile)) tell_(profile, kCannotWrite);
+  if (!writeProfile || !writeProfile(profile)) tell_(profile, kCannotWriteText);
   auto downloads = std::make_shared<OrthophotoDownloads>(DownloadTasks(), settings_.limits);
   downloads->Start();
   RouteSheetPage page(track_.name);
@@ -96,7 +96,7 @@ bool RouteSheet::MakeFolders() {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-      tell_(folder, kCannotWrite);
+      tell_(folder, kCannotWriteText);
       return false;
     }
   }
@@ -156,7 +156,7 @@ std::optional<std::string> RouteSheet::CopyPhoto(const CFotos& photo) {
       return std::nullopt;
     }
     if (!WriteFileAtomically(copy, *bytes)) {
-      tell_(copy, kCannotWrite);
+      tell_(copy, kCannotWriteText);
       return std::nullopt;
     }
   }
@@ -168,7 +168,7 @@ std::optional<std::string> RouteSheet::CopyPhoto(const CFotos& photo) {
 }
 
 void RouteSheet::WritePage(const RouteSheetPage& page) {
-  if (!WriteFileAtomically(page_, page.Text())) tell_(page_, kCannotWrite);
+  if (!WriteFileAtomically(page_, page.Text())) tell_(page_, kCannotWriteText);
 }
 
 std::filesystem::path RouteSheet::ImageFolder() const { return folder_ / kImageFolder; }

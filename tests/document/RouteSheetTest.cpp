@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "base/AtomicFile.h"
-#include "document/MarkerTrackFixture.h"
 #include "document/DocumentTestSupport.h"
+#include "document/RouteSheetTestSupport.h"
 #include "explorer/RasterCanvas.h"
 #include "settings/SettingKeys.h"
 #include "support/LoopbackServer.h"
@@ -20,6 +20,7 @@ namespace tessaro {
 namespace {
 
 using testing::LoopbackServer;
+using testing::MarkerOnPoint;
 using testing::ReadFile;
 using Clock = std::chrono::steady_clock;
 
@@ -27,22 +28,6 @@ const std::string kFakeJpeg = "\xFF\xD8\xFF\xE0 an orthophoto";
 
 double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// A marker on point `point` of the track, said to lie at `distance` metres along it.
-std::unique_ptr<CFotos> MarkerAt(const CTrack& track, int point, double distance,
-                                 std::string name, std::string comment) {
-  auto marker = std::make_unique<CFotos>();
-  const auto i = static_cast<size_t>(point);
-  marker->easting = track.points.easting[i];
-  marker->northing = track.points.northing[i];
-  marker->latitude = track.points.latitude[i];
-  marker->longitude = track.points.longitude[i];
-  marker->zone = std::string(track.points.zone[i].View());
-  marker->distance = distance;
-  marker->name = std::move(name);
-  marker->comment = std::move(comment);
-  return marker;
 }
 
 RgbImage RenderOnRaster(int width, int height, ColorRef background,
@@ -93,13 +78,13 @@ class RouteSheetTest : public ::testing::Test {
     });
   }
   void AddTwoMarkers() {
-    track_->markers.push_back(MarkerAt(*track_, 37, 3700, "Cima <b>&", "Ñandú €"));
-    track_->markers.push_back(MarkerAt(*track_, 12, 1200, "Fuente", "Agua 'fría'"));
+    track_->markers.push_back(MarkerOnPoint(*track_, 37, 3700, "Cima <b>&", "Ñandú €"));
+    track_->markers.push_back(MarkerOnPoint(*track_, 12, 1200, "Fuente", "Agua 'fría'"));
   }
   std::filesystem::path Page() const { return dir_ / "ruta.html"; }
 
   testing::TempFolder dir_;
-  std::unique_ptr<CTrack> track_ = testing::StraightTrack(50, testing::TrackStart(), 10);
+  std::unique_ptr<CTrack> track_ = testing::NorthwardTrack();
   std::vector<std::string> told_;
 };
 
@@ -226,7 +211,7 @@ TEST_F(RouteSheetTest, APhotoIsCopiedOnceAndShownReducedWhenItCanBe) {
     std::filesystem::create_directories(dir_ / "fotos");
     const auto photo = dir_.Write("fotos/foto 1.jpg", kFakeJpeg);
     track_->markers.clear();
-    track_->markers.push_back(MarkerAt(*track_, 20, 2000, photo.string(), "foto 1.jpg"));
+    track_->markers.push_back(MarkerOnPoint(*track_, 20, 2000, photo.string(), "foto 1.jpg"));
     track_->markers.back()->isWaypoint = false;
     PhotoReducer reducer;
     if (c.reducer) {

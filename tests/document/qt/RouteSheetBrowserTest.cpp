@@ -12,8 +12,7 @@
 
 #include "base/AtomicFile.h"
 #include "document/RouteSheet.h"
-#include "model/CTrack.h"
-#include "model/Statistics.h"
+#include "document/RouteSheetTestSupport.h"
 #include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
 #include "view/qt/ImageRenderer.h"
@@ -48,33 +47,6 @@ std::string JpegBytes(int width, int height) {
   return bytes.toStdString();
 }
 
-// 50 points 100 m apart heading north from 41.4 N 2.1 E.
-std::unique_ptr<CTrack> NorthwardTrack() {
-  auto track = std::make_unique<CTrack>(AnalysisSettings{});
-  track->BeginLoad("ruta.gpx", 0);
-  for (int i = 0; i < 50; ++i) track->AddPoint(41.4 + i * 0.0009, 2.1, 100 + i, 0, 0, 0, 0);
-  track->FinishLoad();
-  track->Prepare();
-  ComputeStatistics(*track);
-  track->name = "Vuelta al lago";
-  return track;
-}
-
-void AddMarker(CTrack& track, int point, std::string name, std::string comment, bool photo) {
-  auto marker = std::make_unique<CFotos>();
-  const auto i = static_cast<size_t>(point);
-  marker->easting = track.points.easting[i];
-  marker->northing = track.points.northing[i];
-  marker->latitude = track.points.latitude[i];
-  marker->longitude = track.points.longitude[i];
-  marker->zone = std::string(track.points.zone[i].View());
-  marker->distance = track.points.distance[i];
-  marker->name = std::move(name);
-  marker->comment = std::move(comment);
-  marker->isWaypoint = !photo;
-  track.markers.push_back(std::move(marker));
-}
-
 std::string OutputOf(const std::string& command) {
   std::string output;
   if (FILE* pipe = ::popen(command.c_str(), "r")) {
@@ -93,10 +65,12 @@ TEST(RouteSheetBrowserTest, EveryImageLoadsAndTheTextsReadRight) {
   });
   testing::TempFolder dir;
   const auto photo = dir.Write("foto #1.jpg", JpegBytes(1200, 800));
-  const auto track = NorthwardTrack();
-  AddMarker(*track, 37, "Ñandú €", "Cima <alta>", false);
-  AddMarker(*track, 12, "Fuente", "Agua 'fría'", false);
-  AddMarker(*track, 20, photo.string(), "foto #1.jpg", true);
+  const auto track = testing::NorthwardTrack();
+  track->name = "Vuelta al lago";
+  track->markers.push_back(testing::MarkerOnPoint(*track, 37, 3700, "Ñandú €", "Cima <alta>"));
+  track->markers.push_back(testing::MarkerOnPoint(*track, 12, 1200, "Fuente", "Agua 'fría'"));
+  track->markers.push_back(testing::MarkerOnPoint(*track, 20, 2000, photo.string(), "foto #1.jpg"));
+  track->markers.back()->isWaypoint = false;
 
   const auto page = dir / "sheet" / "ruta.html";
   RouteSheetSettings settings;
