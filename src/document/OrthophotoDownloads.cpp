@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "base/AtomicFile.h"
-#include "document/DocumentTexts.h"
 #include "base/ThreadStarter.h"
+#include "document/DocumentTexts.h"
 
 namespace tessaro {
 namespace {

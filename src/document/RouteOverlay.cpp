@@ -14,8 +14,8 @@ namespace {
 constexpr CanvasPoint kCentre{kOrthophotoWidth / 2, kOrthophotoHeight / 2};
 constexpr CanvasPoint kLabelOffset{5, -17};  // pixels from the centre
 constexpr int kTrackPenWidth = 2;
-constexpr double kArrowLength = 15;       // pixels from the tip back to the base
-constexpr double kArrowHalfBase = 7.5;    // pixels: a right angle at the tip
+constexpr double kArrowLength = 15;                   // pixels from the tip back to the base
+constexpr double kArrowHalfBase = 7.5;                // pixels: a right angle at the tip
 constexpr double kArrowedSegment = 3 * kArrowLength;  // shorter segments get no head
 
 // The map window in metres and its scale to pixels.
@@ -59,8 +59,10 @@ void DrawArrowHead(Canvas& canvas, CanvasPoint from, CanvasPoint to, ColorRef co
   const double baseX = to.x - kArrowLength * ux, baseY = to.y - kArrowLength * uy;
   const CanvasPoint head[] = {
       to,
-      {static_cast<int>(baseX - kArrowHalfBase * uy), static_cast<int>(baseY + kArrowHalfBase * ux)},
-      {static_cast<int>(baseX + kArrowHalfBase * uy), static_cast<int>(baseY - kArrowHalfBase * ux)},
+      {static_cast<int>(baseX - kArrowHalfBase * uy),
+       static_cast<int>(baseY + kArrowHalfBase * ux)},
+      {static_cast<int>(baseX + kArrowHalfBase * uy),
+       static_cast<int>(baseY - kArrowHalfBase * ux)},
   };
   canvas.SelectPen({PenStyle::kSolid, 1, colour});
   canvas.SelectBrush({colour, false});

@@ -1,5 +1,8 @@
 #include "document/RouteSheetPage.h"
 
+#include <array>
+#include <utility>
+
 #include "base/CodePage.h"
 #include "base/NumberText.h"
 #include "document/WmsRequest.h"
@@ -47,14 +50,16 @@ char32_t NextCharacter(std::string_view utf8, size_t& i) {
   return c;
 }
 
+// The characters that would end a text or an attribute, as entities.
+constexpr std::array<std::pair<char32_t, std::string_view>, 5> kEntities = {
+    {{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&#39;"}}};
+
 void AppendHtmlCharacter(char32_t c, std::string& out) {
-  switch (c) {
-    case '&': out += "&amp;"; return;
-    case '<': out += "&lt;"; return;
-    case '>': out += "&gt;"; return;
-    case '"': out += "&quot;"; return;
-    case '\'': out += "&#39;"; return;
-    default: break;
+  for (const auto& [character, entity] : kEntities) {
+    if (c == character) {
+      out += entity;
+      return;
+    }
   }
   const bool ascii = c >= kFirstPrintable && c <= kLastAscii;
   const bool latin1 = c >= kFirstLatin1Letter && c <= kLastLatin1;
@@ -87,28 +92,34 @@ RouteSheetPage::RouteSheetPage(std::string_view trackName) {
 
 void RouteSheetPage::AddEntry(const PageEntry& entry) {
   const std::string k = ThreeDigits(entries_++);
-  std::string& t = text_;
-  t += kCrLf;
-  t += "<div id=\"img" + k +
-       "\" style=\"position:relative; width:800; height:412; z-index:2\">\r\n";
-  t += "<img src=\"imatges/" + OrthophotoName(entry.position) + "\">\r\n";
-  if (entry.withOverlay) {
-    t += "<div id=\"png" + k +
-         "\" style=\"position:absolute; top: 0; left: 0; width:618; height:412; z-index:3\">\r\n";
-    t += "<img src=\"imatges/" + OverlayName(entry.position) + "\"></td>\r\n";
-    t += "</div>\r\n";
-  }
-  t += "<div id=\"datos" + k +
-       "\" style=\"position:absolute; top: 300; left: 20; width:578; z-index:4; "
-       "layer-background-color: #FFFFFF; background-color: #FFFFFF; filter:alpha(opacity=50); "
-       "-moz-opacity:.50; opacity:.50;\">\r\n";
-  t += "<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\" align=\"left\">\r\n";
-  t += "<tr><td>Distancia:</td><td><b>" + Kilometres(entry.distance) + " km</b></td></tr>\r\n";
-  t += "<tr><td>Parcial:</td><td><b>" + Kilometres(entry.partial) + " km</b></td></tr>\r\n";
-  t += "<tr><td>Waypoint:</td><td><b>" + HtmlText(entry.name) + "</b></td></tr>\r\n";
-  t += "<tr><td>Comentario:</td><td><b>" + HtmlText(entry.comment) +
-       "</b></td></tr></table>\r\n";
-  t += "</div></div><br>\r\n";
+  text_ += kCrLf;
+  text_ +=
+      "<div id=\"img" + k + "\" style=\"position:relative; width:800; height:412; z-index:2\">\r\n";
+  text_ += "<img src=\"imatges/" + OrthophotoName(entry.position) + "\">\r\n";
+  if (entry.withOverlay) AddOverlay(k, entry.position);
+  AddData(k, entry);
+}
+
+void RouteSheetPage::AddOverlay(const std::string& k, int position) {
+  text_ += "<div id=\"png" + k +
+           "\" style=\"position:absolute; top: 0; left: 0; width:618; height:412; "
+           "z-index:3\">\r\n";
+  text_ += "<img src=\"imatges/" + OverlayName(position) + "\"></td>\r\n";
+  text_ += "</div>\r\n";
+}
+
+void RouteSheetPage::AddData(const std::string& k, const PageEntry& entry) {
+  text_ += "<div id=\"datos" + k +
+           "\" style=\"position:absolute; top: 300; left: 20; width:578; z-index:4; "
+           "layer-background-color: #FFFFFF; background-color: #FFFFFF; "
+           "filter:alpha(opacity=50); -moz-opacity:.50; opacity:.50;\">\r\n";
+  text_ += "<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\" align=\"left\">\r\n";
+  text_ += "<tr><td>Distancia:</td><td><b>" + Kilometres(entry.distance) + " km</b></td></tr>\r\n";
+  text_ += "<tr><td>Parcial:</td><td><b>" + Kilometres(entry.partial) + " km</b></td></tr>\r\n";
+  text_ += "<tr><td>Waypoint:</td><td><b>" + HtmlText(entry.name) + "</b></td></tr>\r\n";
+  text_ +=
+      "<tr><td>Comentario:</td><td><b>" + HtmlText(entry.comment) + "</b></td></tr></table>\r\n";
+  text_ += "</div></div><br>\r\n";
 }
 
 void RouteSheetPage::AddPhoto(std::string_view fileName) {

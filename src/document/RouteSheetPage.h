@@ -20,11 +20,11 @@ std::string HtmlText(std::string_view text);
 
 // One marker's block.
 struct PageEntry {
-  int position = 0;        // in the sorted marker list: names its images
-  double distance = 0;     // metres along the track
-  double partial = 0;      // metres since the previous entry
-  std::string name;        // UTF-8
-  std::string comment;     // UTF-8
+  int position = 0;          // in the sorted marker list: names its images
+  double distance = 0;       // metres along the track
+  double partial = 0;        // metres since the previous entry
+  std::string name;          // UTF-8
+  std::string comment;       // UTF-8
   bool withOverlay = false;  // its track image was written
 };
 
@@ -39,6 +39,11 @@ class RouteSheetPage {
   std::string Text() const;
 
  private:
+  // The track drawn over the orthophoto, in the entry numbered `k` ("007").
+  void AddOverlay(const std::string& k, int position);
+  // The table of distances and texts over the orthophoto's foot.
+  void AddData(const std::string& k, const PageEntry& entry);
+
   std::string text_;
   int entries_ = 0;
 };

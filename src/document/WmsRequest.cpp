@@ -67,8 +67,8 @@ std::optional<std::string> GetMapUrl(const WmsServer& server, const UtmPosition&
   AppendFixed(url, ed50.northing + kHalfWindowNorthing, kWholeMetres);
   url += *reference;
   url += "&Width=" + std::to_string(kOrthophotoWidth) +
-         "&Height=" + std::to_string(kOrthophotoHeight) + "&Layers=" +
-         PercentEncode(server.layer) + "&Format=image/jpeg";
+         "&Height=" + std::to_string(kOrthophotoHeight) + "&Layers=" + PercentEncode(server.layer) +
+         "&Format=image/jpeg";
   return url;
 }
 

@@ -50,12 +50,11 @@ TEST(RouteOverlayTest, TheTrackInsideTheWindowRunsUpThroughTheCrossWithArrowHead
     EXPECT_EQ(line->points[0], track.back());
     track.push_back(line->points[1]);
   }
-  EXPECT_EQ(track, (std::vector<CanvasPoint>{{309, 409}, {309, 309}, {309, 209}, {309, 109},
-                                             {309, 9}}));
+  EXPECT_EQ(track,
+            (std::vector<CanvasPoint>{{309, 409}, {309, 309}, {309, 209}, {309, 109}, {309, 9}}));
   const auto heads = canvas.OfKind(PrimitiveKind::kPolygon);
   ASSERT_EQ(heads.size(), 4u);
-  EXPECT_EQ(heads[0]->points,
-            (std::vector<CanvasPoint>{{309, 309}, {316, 324}, {301, 324}}));
+  EXPECT_EQ(heads[0]->points, (std::vector<CanvasPoint>{{309, 309}, {316, 324}, {301, 324}}));
   EXPECT_EQ(canvas.StateOf(*heads[0]).brush.color, kColours.text);
 
   const auto labels = canvas.OfKind(PrimitiveKind::kText);

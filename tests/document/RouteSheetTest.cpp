@@ -119,7 +119,8 @@ TEST_F(RouteSheetTest, TwoMarkersGiveAPageInTheirOrderAlongTheTrack) {
       "<tr><td>Distancia:</td><td><b>1.20 km</b></td></tr>\r\n"
       "<tr><td>Parcial:</td><td><b>1.20 km</b></td></tr>\r\n"
       "<tr><td>Waypoint:</td><td><b>Fuente</b></td></tr>\r\n"
-      "<tr><td>Comentario:</td><td><b>Agua &#39;fr\xED" "a&#39;</b></td></tr></table>\r\n"
+      "<tr><td>Comentario:</td><td><b>Agua &#39;fr\xED"
+      "a&#39;</b></td></tr></table>\r\n"
       "</div></div><br>\r\n";
   const size_t second = page.find("<div id=\"img001\"");
   EXPECT_NE(page.find(first), std::string::npos);
@@ -137,7 +138,8 @@ TEST_F(RouteSheetTest, TwoMarkersGiveAPageInTheirOrderAlongTheTrack) {
     EXPECT_TRUE(std::filesystem::is_regular_file(dir_.Path() / link)) << link;
   }
   EXPECT_EQ(ReadFile(dir_ / "imatges/orto_001.jpg"), kFakeJpeg);
-  EXPECT_TRUE(server.LastRequest().starts_with("GET /wms?Service=WMS&Version=1.1.1&Request=GetMap&BBox="));
+  EXPECT_TRUE(
+      server.LastRequest().starts_with("GET /wms?Service=WMS&Version=1.1.1&Request=GetMap&BBox="));
   EXPECT_NE(server.LastRequest().find(
                 "&SRS=EPSG:23031&Width=618&Height=421&Layers=PNOA&Format=image/jpeg HTTP/1.1\r\n"),
             std::string::npos);
@@ -150,13 +152,17 @@ TEST_F(RouteSheetTest, AServerThatFailsLosesOnlyItsImagesAndIsSaid) {
     const char* text;
   };
   const Case cases[] = {
-      {"an error text", [](int socket, const std::string&) {
+      {"an error text",
+       [](int socket, const std::string&) {
          LoopbackServer::Send(socket, LoopbackServer::Answer("200 OK", "<ServiceException/>"));
-       }, "El servidor WMS no ha devuelto una imagen"},
+       },
+       "El servidor WMS no ha devuelto una imagen"},
       {"a closed connection", [](int, const std::string&) {}, "Error de conexión"},
-      {"an error status", [](int socket, const std::string&) {
+      {"an error status",
+       [](int socket, const std::string&) {
          LoopbackServer::Send(socket, LoopbackServer::Answer("500 Oops", kFakeJpeg));
-       }, "Error de conexión"},
+       },
+       "Error de conexión"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -12,9 +12,12 @@ TEST(WmsRequestTest, GetMapAsksForTheWindowAroundThePositionInItsZone) {
     const char* zone;
     const char* reference;  // empty: no request
   };
-  const Case cases[] = {{"31T", "&SRS=EPSG:23031"}, {"30S", "&SRS=EPSG:23030"},
-                        {"29T", "&SRS=EPSG:23029"}, {"32T", ""},
-                        {"3T", ""},                 {"", ""}};
+  const Case cases[] = {{"31T", "&SRS=EPSG:23031"},
+                        {"30S", "&SRS=EPSG:23030"},
+                        {"29T", "&SRS=EPSG:23029"},
+                        {"32T", ""},
+                        {"3T", ""},
+                        {"", ""}};
   const WmsServer server{"https://wms.example.org/wms/PNOA", "capa 1/ñ"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.zone);

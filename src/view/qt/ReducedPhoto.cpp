@@ -29,8 +29,8 @@ bool WriteReducedPhoto(const std::filesystem::path& photo, const std::filesystem
   buffer.open(QIODevice::WriteOnly);
   const QImage reduced = image.scaledToWidth(width, Qt::SmoothTransformation);
   if (!reduced.save(&buffer, kJpegFormat, kJpegQuality)) return false;
-  return WriteFileAtomically(copy, std::string_view(bytes.constData(),
-                                                    static_cast<size_t>(bytes.size())));
+  return WriteFileAtomically(
+      copy, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
 }  // namespace tessaro

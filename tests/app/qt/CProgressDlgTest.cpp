@@ -51,7 +51,8 @@ TEST_F(CProgressDlgTest, WhenTheDownloadsEndItSaysWhatFailedAndOffersTheBrowser)
   LoopbackServer server([](int socket, const std::string&) {
     LoopbackServer::Send(socket, LoopbackServer::Answer("200 OK", "no image"));
   });
-  QPointer<CProgressDlg> dialog = new CProgressDlg(nullptr, Downloads(server), dir_ / "r.html", ui_);
+  QPointer<CProgressDlg> dialog =
+      new CProgressDlg(nullptr, Downloads(server), dir_ / "r.html", ui_);
   dialog->show();
   EXPECT_EQ(dialog->findChild<QProgressBar*>()->maximum(), 2);
   WaitUntilGone(dialog);

@@ -95,17 +95,16 @@ TEST(RouteSheetBrowserTest, EveryImageLoadsAndTheTextsReadRight) {
   ASSERT_TRUE(WriteFileAtomically(checked, testing::ReadFile(page) + kImageCheck));
   const std::string dom =
       OutputOf(std::string(kBrowser) + " --headless --disable-gpu --no-sandbox --user-data-dir=" +
-          (dir / "browser").string() + " --virtual-time-budget=10000 --dump-dom 'file://" +
-          checked.string() + "' 2>/dev/null");
+               (dir / "browser").string() + " --virtual-time-budget=10000 --dump-dom 'file://" +
+               checked.string() + "' 2>/dev/null");
 
   const size_t results = dom.find("<pre id=\"images\">");
   ASSERT_NE(results, std::string::npos) << dom;
   const std::string images = dom.substr(results);
   EXPECT_EQ(images.find("BROKEN"), std::string::npos) << images;
-  for (const char* image :
-       {"imatges/Perfil.png", "imatges/orto_000.jpg", "imatges/track_000.png",
-        "imatges/orto_001.jpg", "imatges/track_001.png", "imatges/orto_002.jpg",
-        "imatges/track_002.png", "fotos/foto%20%231_s.jpg"}) {
+  for (const char* image : {"imatges/Perfil.png", "imatges/orto_000.jpg", "imatges/track_000.png",
+                            "imatges/orto_001.jpg", "imatges/track_001.png", "imatges/orto_002.jpg",
+                            "imatges/track_002.png", "fotos/foto%20%231_s.jpg"}) {
     EXPECT_NE(images.find(std::string("LOADED ") + image), std::string::npos) << image;
   }
   // The page's Latin-1 and character references come back as the texts they stand for.
