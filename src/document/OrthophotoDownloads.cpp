@@ -35,15 +35,16 @@ OrthophotoDownloads::~OrthophotoDownloads() {
 
 void OrthophotoDownloads::Start() {
   const size_t workers = std::min(tasks_.size(), static_cast<size_t>(kMostWorkers));
+  workers_.reserve(workers);  // no started thread may be dropped unjoined
   for (size_t first = 0; first < workers; ++first) {
     ++running_;
     try {
       workers_.push_back(StartThread([this, first] { Work(first); }));
     } catch (const std::system_error&) {
-      --running_;
-      Fail({}, kNoWorker);
+      --running_;  // the tasks fall to the workers that could start
     }
   }
+  if (workers > 0 && workers_.empty()) Fail(tasks_.front().target.parent_path(), kNoWorker);
 }
 
 void OrthophotoDownloads::Cancel() { cancel_.Cancel(); }

@@ -36,8 +36,8 @@ class OrthophotoDownloads {
   OrthophotoDownloads(const OrthophotoDownloads&) = delete;
   OrthophotoDownloads& operator=(const OrthophotoDownloads&) = delete;
 
-  // Starts one worker per task, at most kMostWorkers; a worker that cannot be had is a
-  // failure, and its tasks fall to the others.
+  // Starts one worker per task, at most kMostWorkers; the tasks of a worker that cannot be
+  // had fall to the others, and when none can, that is the one failure (about the folder).
   void Start();
   // Workers stop at their next transfer's progress report (about a second at most).
   void Cancel();

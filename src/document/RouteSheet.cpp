@@ -90,17 +90,15 @@ void RouteSheet::SortMarkers() {
                             [](const auto& marker) { return !marker->isWaypoint; });
 }
 
-bool RouteSheet::MakeFolders() {
-  for (const std::filesystem::path& folder : {ImageFolder(), PhotoFolder()}) {
-    if (folder == PhotoFolder() && !withPhotos_) continue;
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-      tell_(folder, kCannotWriteText);
-      return false;
-    }
-  }
-  return true;
+bool RouteSheet::MakeFolders() const {
+  return MakeFolder(ImageFolder()) && (!withPhotos_ || MakeFolder(PhotoFolder()));
+}
+
+bool RouteSheet::MakeFolder(const std::filesystem::path& folder) const {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) tell_(folder, kCannotWriteText);
+  return !error;
 }
 
 std::vector<OrthophotoDownloads::Task> RouteSheet::DownloadTasks() const {

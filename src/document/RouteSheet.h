@@ -71,7 +71,8 @@ class RouteSheet {
 
  private:
   void SortMarkers();
-  bool MakeFolders();
+  bool MakeFolders() const;
+  bool MakeFolder(const std::filesystem::path& folder) const;
   std::vector<OrthophotoDownloads::Task> DownloadTasks() const;
   void AddMarker(RouteSheetPage& page, int position, double& previousDistance);
   bool WriteOverlay(const CFotos& marker, int position);

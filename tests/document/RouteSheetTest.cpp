@@ -14,6 +14,7 @@
 #include "explorer/RasterCanvas.h"
 #include "settings/SettingKeys.h"
 #include "support/LoopbackServer.h"
+#include "support/NoThreads.h"
 #include "support/TempFolder.h"
 
 namespace tessaro {
@@ -196,6 +197,20 @@ TEST_F(RouteSheetTest, CancellingAStalledDownloadReturnsPromptly) {
   EXPECT_FALSE(downloads->Running());
   EXPECT_TRUE(downloads->Failures().empty());
   EXPECT_TRUE(std::filesystem::exists(Page()));
+}
+
+TEST_F(RouteSheetTest, WithoutThreadsTheDownloadsFailAndThePageIsStillWritten) {
+  AddTwoMarkers();
+  std::shared_ptr<OrthophotoDownloads> downloads;
+  {
+    testing::NoThreads none;
+    downloads = WriteSheet("http://127.0.0.1:9/wms");
+  }
+  EXPECT_FALSE(downloads->Running());
+  ASSERT_EQ(downloads->Failures().size(), 1u);
+  EXPECT_EQ(downloads->Failures()[0].file, dir_ / "imatges");
+  EXPECT_EQ(downloads->Failures()[0].text, "No puedo arrancar la descarga");
+  EXPECT_NE(ReadFile(Page()).find("Distancia:"), std::string::npos);
 }
 
 TEST_F(RouteSheetTest, AnFtpServerIsRefusedAndThePageStillWritten) {
