@@ -93,10 +93,15 @@ TEST_F(RouteSheetTest, TwoMarkersGiveAPageInTheirOrderAlongTheTrack) {
   LoopbackServer server([](int socket, const std::string&) {
     LoopbackServer::Send(socket, LoopbackServer::Answer("200 OK", kFakeJpeg));
   });
+  auto unplaced = std::make_unique<CFotos>();
+  unplaced->name = "Sin sitio";
+  track_->markers.push_back(std::move(unplaced));
   AddTwoMarkers();
   const auto downloads = WriteSheet(server.Url("/wms"));
   ASSERT_TRUE(downloads);
   downloads->Wait();
+  EXPECT_EQ(downloads->Total(), 2);
+  EXPECT_EQ(track_->markers[2]->name, "Sin sitio");  // last, and left out of the page
   EXPECT_TRUE(downloads->Failures().empty());
   EXPECT_TRUE(told_.empty());
   EXPECT_EQ(track_->markers[0]->name, "Fuente");
@@ -108,6 +113,8 @@ TEST_F(RouteSheetTest, TwoMarkersGiveAPageInTheirOrderAlongTheTrack) {
       "text=\"#0000F0\"><table><tr><td><center><h1><font face=\"Arial, Helvetica, sans-serif\">"
       "Vuelta &lt;al&gt; lago</font></h1></center></td></tr>"));
   EXPECT_TRUE(page.ends_with("</div></div><br>\r\n</body></html>"));
+  EXPECT_EQ(page.find("img002"), std::string::npos);
+  EXPECT_EQ(page.find("Sin sitio"), std::string::npos);
   const std::string first =
       "\r\n<div id=\"img000\" style=\"position:relative; width:800; height:412; z-index:2\">\r\n"
       "<img src=\"imatges/orto_000.jpg\">\r\n"
