@@ -16,6 +16,7 @@ packages=(
   libimage-exiftool-perl
   locales
   xvfb x11-utils imagemagick
+  chromium
 )
 
 # A comma-decimal locale, so the tests can check that files keep the C locale's numbers;

@@ -80,6 +80,8 @@ CPersonalCommandLine CPersonalCommandLine::Parse(const std::vector<std::string>&
       c.dem = OptionValue(args, i, c.error);
     } else if (a == "--exif") {
       c.exif = true;
+    } else if (a == "--route-sheet") {
+      c.routeSheet = true;
     } else if (a == "--help") {
       c.help = true;
     } else if (a == "--version") {

@@ -1,9 +1,9 @@
 #pragma once
 // The program's command line: "-C" converts or renders one file, "-TN" runs the track
 // explorer alone, "--stats" prints statistics, "--exif" the EXIF tags of photos, "--library"
-// lists a track library, "--batch" converts a folder, "--altitudes" ("--dem DIR") gives the
-// converted track its terrain altitudes, "--help" and "--version" say what the
-// program is; option names are case-sensitive. Only "-" starts an option: "/C" is a file.
+// lists a track library, "--batch" converts a folder, "--route-sheet" writes a route
+// sheet, "--altitudes" ("--dem DIR") gives the converted track its terrain altitudes,
+// "--help" and "--version" say what the program is; option names are case-sensitive. Only "-" starts an option: "/C" is a file.
 
 #include <filesystem>
 #include <optional>
@@ -29,6 +29,7 @@ struct CPersonalCommandLine {
   std::vector<std::filesystem::path> files;  // every file argument, in order
   bool stats = false;                        // --stats FILE...
   bool exif = false;                         // --exif PHOTO...
+  bool routeSheet = false;                   // --route-sheet TRACK OUT.html
   std::optional<ImageSize> size;             // --size WxH, each side at most kLargestImageSide
   std::optional<CurveStyle> style;           // --style line|points|filled|gradient
   std::optional<std::filesystem::path> library;  // --library DIR

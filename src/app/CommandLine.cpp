@@ -3,8 +3,10 @@
 #include <string_view>
 
 #include "app/FolderCommands.h"
+#include "app/RouteSheetCommand.h"
 #include "app/StatsReport.h"
 #include "base/CodePage.h"
+#include "document/DocumentTexts.h"
 #include "document/exif/ExifBlock.h"
 #include "formats/TrackLoader.h"
 #include "formats/TrackWriter.h"
@@ -24,8 +26,8 @@ constexpr int kExitUsage = 2;
 constexpr int kCannotOpenMessage = 62461;
 constexpr int kUnknownTypeMessage = 62463;
 constexpr int kNoSplitting = -1;
+constexpr size_t kRouteSheetFiles = 2;  // the track and the page
 constexpr std::string_view kProgramName = "tessaro";
-constexpr std::string_view kCannotWriteText = "No puedo escribir el fichero";
 constexpr std::string_view kOnlyFirstTrackText =
     "Solo cabe un track en este tipo de fichero: se ha escrito el primero y quedan fuera ";
 constexpr std::string_view kNoAltitudeSourceText =
@@ -46,6 +48,9 @@ constexpr const char* kUsage =
     "                                    list a track library as text, one line per track\n"
     "       tessaro --batch DIR --from plt,trk,gpx,kml,tcx,fit --to plt,trk,gpx,kml,tcx,png\n"
     "                   [--recursive]    convert every track of a folder\n"
+    "       tessaro --route-sheet TRACK OUT.html\n"
+    "                                    write the route sheet of the track's waypoints:\n"
+    "                                    orthophotos from the WMS server, track overlays\n"
     "       tessaro --help | --version\n";
 
 // One message line on standard error, naming the file it is about.
@@ -203,6 +208,14 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ost
   if ((line.stats || line.exif) && line.files.empty()) {
     err << kUsage;
     return kExitUsage;
+  }
+  if (line.routeSheet && line.files.size() != kRouteSheetFiles) {
+    err << kUsage;
+    return kExitUsage;
+  }
+  if (line.routeSheet) {
+    return WriteRouteSheet(line, services, [&err](const std::filesystem::path& file,
+                                                  std::string_view text) { Tell(err, file, text); });
   }
   if (line.stats) return PrintStats(line.files, out, err);
   if (line.exif) return PrintExif(line.files, out, err);

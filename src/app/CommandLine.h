@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/CPersonalCommandLine.h"
+#include "document/RouteSheet.h"
 
 namespace tessaro {
 
@@ -21,6 +22,8 @@ struct CommandLineServices {
   std::function<bool(CTrack& track, const std::filesystem::path& png,
                      std::optional<ImageSize> size, std::optional<CurveStyle> style)>
       renderPng;
+  // The route sheet's overlays and reduced photos; the toolkit must be ready while it runs.
+  RouteSheetTools routeSheetTools;
   // Standard error is a terminal: long commands show their progress there.
   bool errIsTerminal = false;
 };

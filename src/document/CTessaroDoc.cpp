@@ -66,6 +66,7 @@ CTessaroDoc::CTessaroDoc(DocumentList& list)
 
 CTessaroDoc::~CTessaroDoc() {
   loader_.Stop();
+  StopRouteSheet();
   settings_.WriteBack(list_.Store(), profile_);
 }
 
@@ -275,6 +276,8 @@ void CTessaroDoc::Execute(CommandId id) {
     case CommandId::kAddTime:
     case CommandId::kStepMarkers:
       return ExecuteMarkerCommand(id);
+    case CommandId::kRouteSheet:
+      return MakeRouteSheet();
     case CommandId::kOziWholeTrack:
     case CommandId::kOziTrackPieces:
     case CommandId::kOziMapFeatures:

@@ -12,6 +12,7 @@
 
 #include "document/CommandId.h"
 #include "document/DocumentSettings.h"
+#include "document/OrthophotoDownloads.h"
 #include "document/TrackFileLoad.h"
 #include "formats/TrackFileType.h"
 #include "model/CTrack.h"
@@ -36,8 +37,8 @@ class CTessaroDoc {
  public:
   // Reads the settings from the list's store; the track starts empty.
   explicit CTessaroDoc(DocumentList& list);
-  // Cancels a load in progress and waits for it, then writes back the six settings of
-  // DocumentSettings::WriteBack.
+  // Cancels a load and the route sheet's downloads in progress and waits for them, then
+  // writes back the six settings of DocumentSettings::WriteBack.
   ~CTessaroDoc();
   CTessaroDoc(const CTessaroDoc&) = delete;
   CTessaroDoc& operator=(const CTessaroDoc&) = delete;
@@ -108,6 +109,9 @@ class CTessaroDoc {
   void Draw(Canvas& canvas) const;
   // The statistics text, one entry per template line, its tokens expanded afresh.
   std::vector<std::string> StatisticsLines() const;
+  // The downloads of the last route sheet (null before the first) and its page.
+  const std::shared_ptr<OrthophotoDownloads>& RouteSheetJob() const { return routeSheet_; }
+  const std::filesystem::path& RouteSheetPage() const { return routeSheetPage_; }
   // "Crear Bitmap": from now on the document's images take the size of its view, whatever
   // `TamanyFixe` says.
   void UseViewImageSize() { settings_.fixedImageSize = false; }
@@ -152,6 +156,9 @@ class CTessaroDoc {
   // The dialog's "Añadir": false keeps the dialog open.
   bool ApplyTimes(const AddTimeForm& form);
   void AddMarkersEveryStep();
+  // "Genera Rutometro..." (CTessaroDocRouteSheet.cpp).
+  void MakeRouteSheet();
+  void StopRouteSheet();
   // The track's folder, or `Dir_Tracks` for a document without a file.
   std::filesystem::path DialogFolder() const;
   // The user is told and asked only outside quiet opens.
@@ -173,6 +180,8 @@ class CTessaroDoc {
   bool quiet_ = false;
   bool unexportedChanges_ = false;
   bool loading_ = false;
+  std::shared_ptr<OrthophotoDownloads> routeSheet_;
+  std::filesystem::path routeSheetPage_;
   // Last, so that it is the first to go: no load outlives what it reports to.
   TrackLoadWorker loader_;
 };

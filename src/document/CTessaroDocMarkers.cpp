@@ -80,6 +80,7 @@ std::optional<CommandState> CTessaroDoc::MarkerCommandState(CommandId id) const 
     case CommandId::kDeleteAllMarkers:
     case CommandId::kDeletePhotos:
     case CommandId::kDeleteWaypoints:
+    case CommandId::kRouteSheet:
       return CommandState{!track_->markers.empty(), false};
     default:
       return std::nullopt;

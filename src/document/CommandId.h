@@ -40,6 +40,7 @@ enum class CommandId : int {
   kDeleteWaypoints = 33016,     // "Borrar Waypoints"
   kAddTime = 33054,             // "Añadir Tiempo"
   kStepMarkers = 33048,         // "Crear Puntos Km..."
+  kRouteSheet = 33024,          // "Genera Rutometro..."
   kOziWholeTrack = 32796,       // "Completo"
   kOziTrackPieces = 33003,      // "Fraccionado"
   kOziMapFeatures = 32797,      // "Como Map Features"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/CTessaroDoc.h"
+#include "document/RouteSheet.h"
 
 namespace tessaro {
 
@@ -33,6 +34,11 @@ struct DocumentServices {
   // The link to the moving-map program; without it, or before it connects, the commands
   // that send to it are disabled.
   OziLink* ozi = nullptr;
+  // The route sheet's overlays and reduced photos.
+  RouteSheetTools routeSheetTools;
+  // Shows the progress of the route sheet the document has just started (RouteSheetJob) and
+  // finishes it when its downloads end; unset, the downloads run unwatched.
+  std::function<void(CTessaroDoc& document)> followRouteSheet;
 };
 
 class DocumentList {

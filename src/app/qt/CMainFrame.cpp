@@ -24,6 +24,7 @@
 #include "app/qt/CIdioma.h"
 #include "app/qt/CMdiClient.h"
 #include "app/qt/CBatchDlg.h"
+#include "app/qt/CProgressDlg.h"
 #include "app/qt/DocumentPng.h"
 #include "app/qt/ExplorerWindow.h"
 #include "app/qt/PreferencesCommand.h"
@@ -33,9 +34,11 @@
 #include "document/DocumentReopen.h"
 #include "settings/SettingsStore.h"
 #include "settings/StringTable.h"
+#include "view/qt/ImageRenderer.h"
 #include "view/qt/ProfileClipboard.h"
 #include "view/qt/ProfilePrinter.h"
 #include "view/qt/ProfileWidget.h"
+#include "view/qt/ReducedPhoto.h"
 
 namespace tessaro {
 namespace {
@@ -107,7 +110,9 @@ CMainFrame::CMainFrame(SettingsStore& store, ShowNotice notice)
                            {},
                            {},
                            &dialogs_,
-                           &ozi_}),
+                           &ozi_,
+                           RouteSheetTools{RenderToRgbImage, WriteReducedPhoto},
+                           [this](CTessaroDoc& document) { FollowRouteSheet(document); }}),
       recent_(store),
       workspace_(new CMdiClient(this)),
       actions_(std::make_unique<Actions>()) {
@@ -209,6 +214,17 @@ bool CMainFrame::RenderPng(const CTessaroDoc& document, const std::filesystem::p
     size = QSize(kDefaultPictureSize.width, kDefaultPictureSize.height);
   }
   return WriteDocumentPng(document, view, size, store_, png);
+}
+
+void CMainFrame::FollowRouteSheet(CTessaroDoc& document) {
+  // A child of the document's window, so that it goes with the document.
+  QWidget* parent = this;
+  for (CChildFrame* frame : ChildFrames()) {
+    if (&frame->Document() == &document) parent = frame;
+  }
+  auto* progress =
+      new CProgressDlg(parent, document.RouteSheetJob(), document.RouteSheetPage(), ui_);
+  progress->show();
 }
 
 // --- Opening ---
@@ -595,7 +611,7 @@ QMenu* CMainFrame::CreateWaypointMenu() {
   menu->addAction(DocumentAction(tr("Genera Waypoints..."), CommandId::kWriteWaypoints));
   menu->addAction(DocumentAction(tr("Ver EXIF..."), CommandId::kShowExif));
   menu->addSeparator();
-  menu->addAction(LaterAction(tr("Genera Rutometro...")));
+  menu->addAction(DocumentAction(tr("Genera Rutometro..."), CommandId::kRouteSheet));
   return menu;
 }
 

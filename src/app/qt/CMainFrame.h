@@ -58,6 +58,8 @@ class CMainFrame : public QMainWindow {
   void RedrawViews(const CTessaroDoc& document);
   void ResizeView(const CTessaroDoc& document, QSize viewSize);
   bool RenderPng(const CTessaroDoc& document, const std::filesystem::path& png);
+  // Shows the progress of the route sheet the document has just started.
+  void FollowRouteSheet(CTessaroDoc& document);
 
   // Every command's enabled and ticked state, and which menus the bar shows.
   void RefreshCommandStates();

@@ -5,14 +5,18 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
+#include <QTimer>
 #include <QUrl>
 
 #include "app/qt/CChildFrame.h"
 #include "app/qt/CMdiClient.h"
+#include "app/qt/CProgressDlg.h"
 #include "document/CTessaroDoc.h"
 #include "settings/SettingKeys.h"
 #include "settings/SettingsStore.h"
@@ -230,6 +234,45 @@ TEST_F(CMainFrameTest, ItemsFollowTheActiveDocumentsCommandStates) {
     EXPECT_EQ(exports->actions().at(4)->isEnabled(), timed);
     EXPECT_TRUE(exports->actions().at(0)->isEnabled());
   }
+}
+
+TEST_F(CMainFrameTest, TheRouteSheetItemWantsMarkers) {
+  const auto untimed = folder_.Write("untimed.gpx", kUntimedGpx);
+  for (const auto& [file, markers] : {std::pair{kData / "sample.gpx", true}, {untimed, false}}) {
+    SCOPED_TRACE(file.string());
+    Open({file});
+    frame_.Workspace().setActiveSubWindow(frame_.ChildFrames().back());
+    QAction* sheet = ShownMenu("&Waypoints")->actions().back();
+    EXPECT_EQ(sheet->text(), "Genera Rutometro...");
+    EXPECT_EQ(sheet->isEnabled(), markers);
+  }
+}
+
+TEST_F(CMainFrameTest, TheRouteSheetShowsItsProgressUntilItsDocumentCloses) {
+  testing::LoopbackServer server([&](int, const std::string&) { server.Stall(); });
+  store_.Set(keys::ServidorWMS, server.Url("/wms"));
+  Open({kData / "sample.gpx"});
+  const auto page = folder_ / "ruta.html";
+  // The save dialog, modal, is answered from within its own event loop.
+  QTimer::singleShot(0, [&] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      dialog->selectFile(QString::fromStdString(page.string()));
+      static_cast<QDialog*>(dialog)->accept();
+    }
+  });
+  ShownMenu("&Waypoints")->actions().back()->trigger();
+  EXPECT_TRUE(std::filesystem::exists(page));
+  EXPECT_TRUE(said_.first().startsWith("Esta opción esta en fase de pruebas"));
+  CChildFrame* child = frame_.ChildFrames().front();
+  const QPointer<CProgressDlg> progress = child->findChild<CProgressDlg*>();
+  ASSERT_FALSE(progress.isNull());
+  EXPECT_TRUE(progress->isVisible());
+
+  QElapsedTimer closing;
+  closing.start();
+  delete child;
+  EXPECT_LT(closing.elapsed(), 2500);
+  EXPECT_TRUE(progress.isNull());
 }
 
 TEST_F(CMainFrameTest, ViewItemsTickTheActiveWindowsChoices) {
