@@ -158,6 +158,7 @@ void CTessaroDoc::LoadAutoWaypoints() {
 }
 
 void CTessaroDoc::OnTrackChanged() {
+  ++trackRevision_;
   profile_.altitudeRange =
       ComputeAltitudeRange(profile_.altitudeLimits, track_->stats.maxAlt, track_->stats.minAlt);
   AddExtremeMarkers(*track_, templateLines_);

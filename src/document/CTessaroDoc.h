@@ -83,6 +83,9 @@ class CTessaroDoc {
   // For the views, which keep their markers' hit boxes in the track and edit its markers;
   // whoever changes the markers redraws the document's views.
   CTrack& Track() { return *track_; }
+  // Goes up whenever the track changes (a load, a join, an edit): what a view derives from
+  // the track's points is stale once it differs.
+  int TrackRevision() const { return trackRevision_; }
   const std::string& Title() const { return title_; }
   // The windowed program names an opened document after its file and its track.
   void SetTitle(std::string title) { title_ = std::move(title); }
@@ -173,6 +176,7 @@ class CTessaroDoc {
   bool quiet_ = false;
   bool unexportedChanges_ = false;
   bool loading_ = false;
+  int trackRevision_ = 0;
   // Last, so that it is the first to go: no load outlives what it reports to.
   TrackLoadWorker loader_;
 };

@@ -27,6 +27,15 @@ std::vector<ScenePoint> SceneGeometry::TrackLine(const CTrack& track, const Scen
   return line;
 }
 
+std::vector<ScenePoint> SceneGeometry::Markers(const CTrack& track, const SceneBox& box) {
+  std::vector<ScenePoint> positions;
+  positions.reserve(track.markers.size());
+  for (const auto& marker : track.markers) {
+    positions.push_back(box.ToScene(marker->easting, marker->northing, marker->altitude));
+  }
+  return positions;
+}
+
 std::vector<ScenePoint> SceneGeometry::Shadow(const std::vector<ScenePoint>& line) {
   std::vector<ScenePoint> shadow = line;
   for (ScenePoint& point : shadow) point.z = kShadowHeight;

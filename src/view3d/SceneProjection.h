@@ -1,0 +1,18 @@
+#pragma once
+// The perspective the 3D scene is seen through: the model, at most a few units across, sits
+// in front of the eye at kEyeDistance, well inside the near and far planes at any zoom.
+
+namespace tessaro {
+
+struct SceneProjection {
+  static constexpr double kFieldOfViewDegrees = 40.0;  // vertical
+  static constexpr double kNearPlane = 0.1;            // scene units from the eye
+  static constexpr double kFarPlane = 10.0;
+  static constexpr double kEyeDistance = 4.0;
+
+  // Width over height of a view of `width` x `height` pixels; a view squeezed to no height
+  // counts as one pixel high rather than dividing by zero.
+  static double Aspect(int width, int height);
+};
+
+}  // namespace tessaro
