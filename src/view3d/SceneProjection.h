@@ -4,6 +4,8 @@
 
 namespace tessaro {
 
+class SceneCamera;
+
 struct SceneProjection {
   static constexpr double kFieldOfViewDegrees = 40.0;  // vertical
   static constexpr double kNearPlane = 0.1;            // scene units from the eye
@@ -13,6 +15,13 @@ struct SceneProjection {
   // Width over height of a view of `width` x `height` pixels; a view squeezed to no height
   // counts as one pixel high rather than dividing by zero.
   static double Aspect(int width, int height);
+
+  // Scene units that one pixel of a view `height` pixels high spans where the model can come
+  // nearest to the eye as `camera` sees it: nothing the model shows is finer than this.
+  static double PixelSpan(int height, const SceneCamera& camera);
+  // The detail a line compiled for this view needs: points closer than this to the last one
+  // kept may go, for the line to stray by at most half a pixel.
+  static double Tolerance(int height, const SceneCamera& camera);
 };
 
 }  // namespace tessaro

@@ -12,6 +12,7 @@
 #include "model/CTrack.h"
 #include "view/qt/QtFont.h"
 #include "view3d/SceneBox.h"
+#include "view3d/SceneProjection.h"
 
 namespace tessaro {
 namespace {
@@ -103,15 +104,20 @@ void C3DView::initializeGL() {
 }
 
 void C3DView::paintGL() {
-  BuildStaleParts();
   const qreal ratio = devicePixelRatioF();
-  SceneRenderer::SetupProjection(static_cast<int>(width() * ratio),
-                                 static_cast<int>(height() * ratio));
+  const int pixelsHigh = static_cast<int>(height() * ratio);
+  BuildStaleParts(pixelsHigh);
+  SceneRenderer::SetupProjection(static_cast<int>(width() * ratio), pixelsHigh);
   renderer_.DrawFrame(camera_, mode_);
 }
 
-void C3DView::BuildStaleParts() {
-  if (sceneStale_) renderer_.BuildScene(*track_, colours_);
+void C3DView::BuildStaleParts(int pixelsHigh) {
+  // A line thinned for a smaller or farther model would show its corners once they span
+  // more than a pixel: the zoom or the size now asks for more detail.
+  if (SceneProjection::PixelSpan(pixelsHigh, camera_) < renderer_.Tolerance()) sceneStale_ = true;
+  if (sceneStale_) {
+    renderer_.BuildScene(*track_, colours_, SceneProjection::Tolerance(pixelsHigh, camera_));
+  }
   if (sceneStale_ || markersStale_) renderer_.SetMarkers(PlacedMarkers());
   sceneStale_ = markersStale_ = false;
 }

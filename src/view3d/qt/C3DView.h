@@ -1,7 +1,8 @@
 #pragma once
 // The 3D view of a document's track: the scene of SceneRenderer in a widget that the user
 // turns (left drag), pans (right drag) and zooms (wheel). The track's parts are compiled once
-// per scene and compiled again only when the track changes.
+// per scene, thinned to what the view can show, and compiled again only when the track
+// changes or a zoom asks for finer detail than they hold.
 
 #include <QOpenGLWidget>
 #include <QString>
@@ -52,7 +53,8 @@ class C3DView : public QOpenGLWidget {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  void BuildStaleParts();
+  // `pixelsHigh`: the height of the frame drawn, in device pixels.
+  void BuildStaleParts(int pixelsHigh);
   std::vector<SceneMarker> PlacedMarkers() const;
 
   const CTrack* track_;

@@ -52,10 +52,13 @@ void SceneRenderer::Initialise() {
   CompileMarkerStaff();
 }
 
-void SceneRenderer::BuildScene(const CTrack& track, const SceneColours& colours) {
+void SceneRenderer::BuildScene(const CTrack& track, const SceneColours& colours,
+                               double tolerance) {
   marks_ = colours.marks;
+  tolerance_ = tolerance;
   if (firstList_ == 0) return;
-  const std::vector<ScenePoint> line = SceneGeometry::TrackLine(track, SceneBox(track));
+  const std::vector<ScenePoint> line =
+      SceneGeometry::Thinned(SceneGeometry::TrackLine(track, SceneBox(track)), tolerance);
   glNewList(ListName(kPlate), GL_COMPILE);
   CompilePlate(colours.plate);
   glEndList();

@@ -35,8 +35,11 @@ class SceneRenderer {
   // Depth test, the black background and the lists' names; once per context.
   void Initialise();
   // Compiles the plate, the line with its shadow and the curtain of `track`, placed by
-  // SceneBox, replacing those of an earlier scene.
-  void BuildScene(const CTrack& track, const SceneColours& colours);
+  // SceneBox and thinned to `tolerance` scene units (SceneProjection::Tolerance), replacing
+  // those of an earlier scene. The track itself is left as it is.
+  void BuildScene(const CTrack& track, const SceneColours& colours, double tolerance);
+  // The tolerance of the scene compiled last.
+  double Tolerance() const { return tolerance_; }
   // The markers drawn over the scene, in the colour of the marks.
   void SetMarkers(std::vector<SceneMarker> markers) { markers_ = std::move(markers); }
   // The viewport over `width` x `height` pixels and the perspective onto the scene.
@@ -54,6 +57,7 @@ class SceneRenderer {
   unsigned ListName(List list) const { return firstList_ + static_cast<unsigned>(list); }
 
   unsigned firstList_ = 0;  // 0: no lists yet
+  double tolerance_ = 0;
   SceneColour marks_;
   std::vector<SceneMarker> markers_;
 };
