@@ -206,7 +206,9 @@ void CMainFrame::Open3DView() {
   CTessaroDoc* document = ActiveDocument();
   if (document == nullptr) return;
   if (const auto why = C3DView::Unavailable()) return ui_.ShowMessage(why->toStdString());
-  PlaceWindow(new C3DFrame(*document));
+  auto* scene = new C3DFrame(*document);
+  PlaceWindow(scene);
+  workspace_->setActiveSubWindow(scene);
 }
 
 void CMainFrame::OnFrameClosed(CTessaroDoc& document) {
