@@ -52,6 +52,7 @@ struct OffscreenScene {
   }
 };
 
+// Never destroyed: a context must not outlive the application object, which goes first.
 OffscreenScene* Scene() {
   static OffscreenScene* scene = [] {
     auto* made = new OffscreenScene;

@@ -48,7 +48,8 @@ void SceneRenderer::Initialise() {
   glEnable(GL_DEPTH_TEST);
   glClearColor(0, 0, 0, 1);
   glClearDepth(1.0);
-  if (firstList_ == 0) firstList_ = glGenLists(kListCount);
+  // A new context (the widget moved to another window) has none of the lists of the old one.
+  firstList_ = glGenLists(kListCount);
   CompileMarkerStaff();
 }
 

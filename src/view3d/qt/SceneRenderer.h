@@ -32,7 +32,8 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // Depth test, the black background and the lists' names; once per context.
+  // Depth test, the black background and the lists' names; once per context, each new one
+  // included (the scene must then be built again).
   void Initialise();
   // Compiles the plate, the line with its shadow and the curtain of `track`, placed by
   // SceneBox and thinned to `tolerance` scene units (SceneProjection::Tolerance), replacing
