@@ -118,6 +118,9 @@ TEST_F(C3DViewTest, TheSceneIsCompiledOnceAndAgainOnlyWhenTheTrackChanges) {
   testing::MakeSpiral(track_, 0);
   view->ShowMarkers();  // a repaint that keeps the compiled line
   EXPECT_EQ(CountOf(view->grabFramebuffer(), kLine), drawn);
+  view->SetMode(SceneMode::kCurtain);  // and so does a change of display mode
+  EXPECT_GT(ShadedRed(view->grabFramebuffer()), 0);
+  view->SetMode(SceneMode::kLineAndShadow);
   view->ShowTrack(track_);
   EXPECT_EQ(CountOf(view->grabFramebuffer(), kLine), 0);
 }
