@@ -118,7 +118,7 @@ void C3DView::BuildStaleParts(int pixelsHigh) {
   if (sceneStale_) {
     renderer_.BuildScene(*track_, colours_, SceneProjection::Tolerance(pixelsHigh, camera_));
   }
-  if (sceneStale_ || markersStale_) renderer_.SetMarkers(PlacedMarkers());
+  if (markersStale_) renderer_.SetMarkers(PlacedMarkers());
   sceneStale_ = markersStale_ = false;
 }
 

@@ -116,6 +116,10 @@ void SceneRenderer::DrawFrame(const SceneCamera& camera, SceneMode mode) const {
 
 void SceneRenderer::DrawMarkers() const {
   Colour(marks_);
+  // The labels' rows are packed to whole bytes; the toolkit shares the context and expects
+  // the default alignment back.
+  GLint alignment = 0;
+  glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   for (const SceneMarker& marker : markers_) {
     glPushMatrix();
@@ -129,6 +133,7 @@ void SceneRenderer::DrawMarkers() const {
     }
     glPopMatrix();
   }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
 }
 
 void SceneRenderer::Release() {
