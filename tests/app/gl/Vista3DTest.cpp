@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSurfaceFormat>
 
 #include "app/qt/C3DFrame.h"
 #include "app/qt/CChildFrame.h"
@@ -106,6 +107,18 @@ TEST_F(Vista3DTest, OpensTheActiveDocumentsModelWhoseDisplayModesTheCurveItemsCh
 
   frame_.ChildFrames().front()->close();  // the document goes, and its model with it
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(frame_.SceneFrames().empty());
+}
+
+TEST_F(Vista3DTest, AContextWithoutTheFixedFunctionsIsRefusedAndSaidSo) {
+  const QSurfaceFormat requested = QSurfaceFormat::defaultFormat();
+  QSurfaceFormat core = requested;
+  core.setVersion(3, 3);
+  core.setProfile(QSurfaceFormat::CoreProfile);
+  QSurfaceFormat::setDefaultFormat(core);
+  Item("&Ver", "Vista 3D")->trigger();
+  QSurfaceFormat::setDefaultFormat(requested);
+  EXPECT_EQ(said_, QStringList{"ChoosePixelFormat failed"});
   EXPECT_TRUE(frame_.SceneFrames().empty());
 }
 
