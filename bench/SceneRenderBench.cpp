@@ -1,6 +1,7 @@
 // Frames of the 3D scene of a million-point track at 800 x 600, drawn by the fixed-function
 // pipeline into a framebuffer object of an offscreen context, each finished before the
-// next: the line with its shadow and the curtain; and compiling that scene once. Needs an X
+// next: the line with its shadow and the curtain, at the starting zoom and zoomed in; and
+// compiling that scene once. Needs an X
 // display; run it as `xvfb-run -a build/bench/SceneRenderBench` (llvmpipe on a bare machine).
 
 #include <benchmark/benchmark.h>
@@ -27,10 +28,12 @@ constexpr int kPoints = 1'000'000;
 constexpr QSize kFrameSize{800, 600};
 const SceneColours kColours{{0.4, 1, 1}, {1, 0, 0}, {0, 0, 1}};
 
-// As the view compiles the scene for a frame of this size seen by the starting camera.
-double Tolerance() { return SceneProjection::Tolerance(kFrameSize.height(), SceneCamera{}); }
+// As the view compiles the scene for a frame of this size seen by `camera`.
+double Tolerance(const SceneCamera& camera) {
+  return SceneProjection::Tolerance(kFrameSize.height(), camera);
+}
 
-// The context, its target and the compiled scene, made once for every benchmark.
+// The context, its target, the track and the renderer, made once for every benchmark.
 struct OffscreenScene {
   QOffscreenSurface surface;
   QOpenGLContext context;
@@ -46,7 +49,6 @@ struct OffscreenScene {
     if (!target->bind()) return false;
     testing::MakeSpiral(track, kPoints);
     renderer.Initialise();
-    renderer.BuildScene(track, kColours, Tolerance());
     SceneRenderer::SetupProjection(kFrameSize.width(), kFrameSize.height());
     return true;
   }
@@ -61,26 +63,31 @@ OffscreenScene* Scene() {
   return scene;
 }
 
+// Args: the display mode, and the wheel units turned from the starting zoom of 0.5 (3000:
+// zoom 1, the model as wide as the view; 1000000: zoom 10, the most).
 void BM_SceneFrame(benchmark::State& state) {
   OffscreenScene* scene = Scene();
   if (scene == nullptr) return state.SkipWithError("no OpenGL context");
   const auto mode = static_cast<SceneMode>(state.range(0));
-  const SceneCamera camera;
+  SceneCamera camera;
+  camera.Wheel(static_cast<int>(state.range(1)));
+  scene->renderer.BuildScene(scene->track, kColours, Tolerance(camera));
   for (auto _ : state) {
     scene->renderer.DrawFrame(camera, mode);
     glFinish();
   }
 }
 BENCHMARK(BM_SceneFrame)
-    ->Arg(static_cast<int>(SceneMode::kLineAndShadow))
-    ->Arg(static_cast<int>(SceneMode::kCurtain))
+    ->ArgsProduct({{static_cast<int>(SceneMode::kLineAndShadow),
+                    static_cast<int>(SceneMode::kCurtain)},
+                   {0, 3000, 1'000'000}})
     ->Unit(benchmark::kMillisecond);
 
 void BM_SceneCompile(benchmark::State& state) {
   OffscreenScene* scene = Scene();
   if (scene == nullptr) return state.SkipWithError("no OpenGL context");
   for (auto _ : state) {
-    scene->renderer.BuildScene(scene->track, kColours, Tolerance());
+    scene->renderer.BuildScene(scene->track, kColours, Tolerance(SceneCamera{}));
     glFinish();
   }
 }

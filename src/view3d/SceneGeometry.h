@@ -28,6 +28,10 @@ class SceneGeometry {
   static constexpr double kPlateMargin = 1.2;
   // The shadow and the curtain's foot float just above the plate, so as not to fight it.
   static constexpr double kShadowHeight = 0.01;
+  // The curtain is thinned this many times coarser than the line: each of its quads costs
+  // the rasteriser far more than a line segment, and its top edge is a shaded border, not a
+  // line the eye follows.
+  static constexpr double kCurtainCoarseness = 2.0;
   // A marker: a flat ring on its position, a staff above it and its label at the staff's top.
   static constexpr double kRingInnerRadius = 0.01;
   static constexpr double kRingOuterRadius = 0.05;

@@ -23,7 +23,7 @@ double SceneProjection::Aspect(int width, int height) {
 double SceneProjection::PixelSpan(int height, const SceneCamera& camera) {
   // The pan moves the model within its own, zoomed, frame.
   const double reach = SceneGeometry::kModelReach + std::hypot(camera.PanX(), camera.PanY());
-  const double nearest = std::max(kNearPlane, kEyeDistance - reach * camera.Zoom());
+  const double nearest = std::max(kNearestDetail, kEyeDistance - reach * camera.Zoom());
   const double visibleHeight = 2 * nearest * std::tan(Radians(kFieldOfViewDegrees) * kHalf);
   return visibleHeight / (std::max(height, 1) * camera.Zoom());
 }

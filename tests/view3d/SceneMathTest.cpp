@@ -153,8 +153,8 @@ TEST(SceneProjection, APixelSpansLessTheNearerAndTheBiggerTheModel) {
               SceneProjection::PixelSpan(600, camera) / 2, 1e-15);
   EXPECT_LT(SceneProjection::PixelSpan(1200, camera), SceneProjection::PixelSpan(600, camera));
 
-  camera.Wheel(1'000'000);  // zoom 10: the model swallows the near plane
-  EXPECT_NEAR(SceneProjection::PixelSpan(600, camera), 2 * 0.1 * tan20 / (600 * 10), 1e-15);
+  camera.Wheel(1'000'000);  // zoom 10: the model swallows the eye, detail stops at 1 unit
+  EXPECT_NEAR(SceneProjection::PixelSpan(600, camera), 2 * 1.0 * tan20 / (600 * 10), 1e-15);
   SceneCamera panned;
   panned.BeginDrag(SceneCamera::Drag::kPan, 0, 0);
   panned.MoveTo(0, 100);  // a model moved off the centre may swing nearer the eye

@@ -58,8 +58,8 @@ void SceneRenderer::BuildScene(const CTrack& track, const SceneColours& colours,
   marks_ = colours.marks;
   tolerance_ = tolerance;
   if (firstList_ == 0) return;
-  const std::vector<ScenePoint> line =
-      SceneGeometry::Thinned(SceneGeometry::TrackLine(track, SceneBox(track)), tolerance);
+  const std::vector<ScenePoint> whole = SceneGeometry::TrackLine(track, SceneBox(track));
+  const std::vector<ScenePoint> line = SceneGeometry::Thinned(whole, tolerance);
   glNewList(ListName(kPlate), GL_COMPILE);
   CompilePlate(colours.plate);
   glEndList();
@@ -70,7 +70,9 @@ void SceneRenderer::BuildScene(const CTrack& track, const SceneColours& colours,
   Strip(GL_LINE_STRIP, SceneGeometry::Shadow(line));
   glEndList();
   glNewList(ListName(kCurtain), GL_COMPILE);
-  CompileCurtain(SceneGeometry::Curtain(line, colours.track));
+  const double curtainTolerance = tolerance * SceneGeometry::kCurtainCoarseness;
+  CompileCurtain(
+      SceneGeometry::Curtain(SceneGeometry::Thinned(whole, curtainTolerance), colours.track));
   glEndList();
 }
 

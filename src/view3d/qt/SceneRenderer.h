@@ -36,8 +36,9 @@ class SceneRenderer {
   // included (the scene must then be built again).
   void Initialise();
   // Compiles the plate, the line with its shadow and the curtain of `track`, placed by
-  // SceneBox and thinned to `tolerance` scene units (SceneProjection::Tolerance), replacing
-  // those of an earlier scene. The track itself is left as it is.
+  // SceneBox and thinned to `tolerance` scene units (SceneProjection::Tolerance; the curtain
+  // to SceneGeometry::kCurtainCoarseness times that), replacing those of an earlier scene.
+  // The track itself is left as it is.
   void BuildScene(const CTrack& track, const SceneColours& colours, double tolerance);
   // The tolerance of the scene compiled last.
   double Tolerance() const { return tolerance_; }
