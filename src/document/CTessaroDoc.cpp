@@ -159,6 +159,7 @@ void CTessaroDoc::LoadAutoWaypoints() {
 }
 
 void CTessaroDoc::OnTrackChanged() {
+  ++trackRevision_;
   profile_.altitudeRange =
       ComputeAltitudeRange(profile_.altitudeLimits, track_->stats.maxAlt, track_->stats.minAlt);
   AddExtremeMarkers(*track_, templateLines_);

@@ -84,6 +84,9 @@ class CTessaroDoc {
   // For the views, which keep their markers' hit boxes in the track and edit its markers;
   // whoever changes the markers redraws the document's views.
   CTrack& Track() { return *track_; }
+  // Goes up whenever the track changes (a load, a join, an edit): what a view derives from
+  // the track's points is stale once it differs.
+  int TrackRevision() const { return trackRevision_; }
   const std::string& Title() const { return title_; }
   // The windowed program names an opened document after its file and its track.
   void SetTitle(std::string title) { title_ = std::move(title); }
@@ -182,6 +185,7 @@ class CTessaroDoc {
   bool loading_ = false;
   std::shared_ptr<OrthophotoDownloads> routeSheet_;
   std::filesystem::path routeSheetPage_;
+  int trackRevision_ = 0;
   // Last, so that it is the first to go: no load outlives what it reports to.
   TrackLoadWorker loader_;
 };

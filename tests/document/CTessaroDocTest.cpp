@@ -137,9 +137,11 @@ TEST_F(DocumentTest, JoinWithItselfIsDisabledAndDoesNothing) {
   EXPECT_EQ(first.State(JoinCommand(0)), (CommandState{false, false}));
   EXPECT_EQ(first.State(JoinCommand(1)), (CommandState{true, false}));
   EXPECT_FALSE(first.State(JoinCommand(2)).enabled);
+  const int revision = first.TrackRevision();
   first.Execute(JoinCommand(0));
   EXPECT_EQ(first.Track().Count(), 5);
   EXPECT_EQ(ui.redraws, 0);
+  EXPECT_EQ(first.TrackRevision(), revision);
 }
 
 TEST_F(DocumentTest, JoinRebuildsTheActiveSeriesAndTheAltitudeRange) {
@@ -147,8 +149,10 @@ TEST_F(DocumentTest, JoinRebuildsTheActiveSeriesAndTheAltitudeRange) {
   CTessaroDoc& first = *List().At(0);
   first.Execute(CommandId::kOverlaySlope);
   const AltitudeRange before = first.Profile().altitudeRange;
+  const int revision = first.TrackRevision();
   first.Execute(JoinCommand(1));
   ASSERT_EQ(first.Track().Count(), 9);
+  EXPECT_GT(first.TrackRevision(), revision);  // views derived from the points rebuild
   EXPECT_EQ(first.Slope().values.size(), 9u);
   EXPECT_NE(first.Profile().altitudeRange, before);
 }

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "view3d/SceneBox.h"
 #include "view3d/SceneCamera.h"
 #include "view3d/SceneGeometry.h"
+#include "view3d/SceneMode.h"
+#include "view3d/SceneProjection.h"
 
 namespace tessaro {
 namespace {
@@ -97,6 +100,71 @@ TEST(SceneGeometry, PlateReachesBeyondTheTrackAndTheCurtainDarkensTowardsIt) {
   EXPECT_EQ(curtain[3].colour, SceneColour{});
   EXPECT_DOUBLE_EQ(curtain[3].position.z, SceneGeometry::kShadowHeight);
   EXPECT_DOUBLE_EQ(curtain[3].position.x, 1);
+}
+
+TEST(SceneGeometry, MarkersStandWhereTheBoxPlacesThem) {
+  CTrack track{AnalysisSettings{}};
+  for (const double easting : {400000.0, 404000.0}) {
+    auto marker = std::make_unique<CFotos>();
+    marker->easting = easting;
+    marker->northing = 4500500;
+    marker->altitude = 300;
+    track.markers.push_back(std::move(marker));
+  }
+  const SceneBox box(UtmBox{400000, 4500000, 404000, 4501000}, 100, 500);
+  const auto markers = SceneGeometry::Markers(track, box);
+  ASSERT_EQ(markers.size(), 2u);
+  EXPECT_DOUBLE_EQ(markers[0].x, -2);
+  EXPECT_DOUBLE_EQ(markers[1].x, 2);
+  EXPECT_DOUBLE_EQ(markers[1].y, 0);
+  EXPECT_DOUBLE_EQ(markers[1].z, 1);
+}
+
+TEST(SceneGeometry, ThinningDropsWhatLiesWithinTheToleranceOfTheLastPointKept) {
+  const std::vector<ScenePoint> line = {{0, 0, 0},   {0.05, 0, 0}, {0.1, 0, 0},
+                                        {0.3, 0, 0}, {0.3, 0.05, 0}, {0.31, 0.05, 0}};
+  struct Case {
+    double tolerance;
+    std::vector<double> keptX;
+  };
+  const Case cases[] = {
+      {0, {0, 0.05, 0.1, 0.3, 0.3, 0.31}},
+      {0.1, {0, 0.1, 0.3, 0.31}},  // the first and the last always stay
+      {1, {0, 0.31}},
+  };
+  for (const Case& c : cases) {
+    const auto thinned = SceneGeometry::Thinned(line, c.tolerance);
+    std::vector<double> keptX;
+    for (const ScenePoint& point : thinned) keptX.push_back(point.x);
+    EXPECT_EQ(keptX, c.keptX) << c.tolerance;
+  }
+  EXPECT_EQ(SceneGeometry::Thinned({{1, 1, 1}}, 1).size(), 1u);
+}
+
+TEST(SceneProjection, APixelSpansLessTheNearerAndTheBiggerTheModel) {
+  EXPECT_DOUBLE_EQ(SceneProjection::Aspect(800, 600), 800.0 / 600);
+  EXPECT_DOUBLE_EQ(SceneProjection::Aspect(800, 0), 800);
+
+  const double tan20 = std::tan(20 * std::acos(-1.0) / 180);
+  SceneCamera camera;  // zoom 0.5: the model's corners come to 4 - 0.5 x reach of the eye
+  const double nearest = 4 - 0.5 * SceneGeometry::kModelReach;
+  EXPECT_NEAR(SceneProjection::PixelSpan(600, camera), 2 * nearest * tan20 / (600 * 0.5), 1e-12);
+  EXPECT_NEAR(SceneProjection::Tolerance(600, camera),
+              SceneProjection::PixelSpan(600, camera) / 2, 1e-15);
+  EXPECT_LT(SceneProjection::PixelSpan(1200, camera), SceneProjection::PixelSpan(600, camera));
+
+  camera.Wheel(1'000'000);  // zoom 10: the model swallows the eye, detail stops at 1 unit
+  EXPECT_NEAR(SceneProjection::PixelSpan(600, camera), 2 * 1.0 * tan20 / (600 * 10), 1e-15);
+  SceneCamera panned;
+  panned.BeginDrag(SceneCamera::Drag::kPan, 0, 0);
+  panned.MoveTo(0, 100);  // a model moved off the centre may swing nearer the eye
+  EXPECT_LT(SceneProjection::PixelSpan(600, panned), SceneProjection::PixelSpan(600, SceneCamera{}));
+}
+
+TEST(SceneMode, OnlyTheLineModeDrawsTheShadowInsteadOfTheCurtain) {
+  EXPECT_FALSE(ShowsCurtain(SceneMode::kLineAndShadow));
+  EXPECT_TRUE(ShowsCurtain(SceneMode::kCurtain));
+  EXPECT_TRUE(ShowsCurtain(SceneMode::kFilledCurtain));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 
 #include "app/OpenFilter.h"
 #include "app/qt/AboutBox.h"
+#include "app/qt/C3DFrame.h"
 #include "app/qt/CChildFrame.h"
 #include "app/qt/CIdioma.h"
 #include "app/qt/CMdiClient.h"
@@ -39,6 +40,7 @@
 #include "view/qt/ProfilePrinter.h"
 #include "view/qt/ProfileWidget.h"
 #include "view/qt/ReducedPhoto.h"
+#include "view3d/qt/C3DView.h"
 
 namespace tessaro {
 namespace {
@@ -138,6 +140,7 @@ CMainFrame::~CMainFrame() {
   CloseExplorer();
   // The windows close their documents, which live in this frame's list.
   closing_ = true;
+  for (C3DFrame* scene : SceneFrames()) delete scene;
   for (QMdiSubWindow* window : workspace_->subWindowList()) delete window;
   ShowBusy();
 }
@@ -156,9 +159,29 @@ std::vector<CChildFrame*> CMainFrame::ChildFrames() const {
 CChildFrame* CMainFrame::ActiveChild() const {
   auto* active = qobject_cast<CChildFrame*>(workspace_->activeSubWindow());
   if (active != nullptr && active->IsOpen()) return active;
-  // Without focus (another program in front) the workspace names no active window.
   const std::vector<CChildFrame*> frames = ChildFrames();
+  if (const C3DFrame* scene = ActiveSceneFrame()) {
+    for (CChildFrame* frame : frames) {
+      if (&frame->Document() == &scene->Document()) return frame;
+    }
+  }
+  // Without focus (another program in front) the workspace names no active window.
   return frames.empty() ? nullptr : frames.back();
+}
+
+std::vector<C3DFrame*> CMainFrame::SceneFrames(const CTessaroDoc* document) const {
+  std::vector<C3DFrame*> scenes;
+  for (QMdiSubWindow* window : workspace_->subWindowList()) {
+    auto* scene = qobject_cast<C3DFrame*>(window);
+    if (scene != nullptr && (document == nullptr || &scene->Document() == document)) {
+      scenes.push_back(scene);
+    }
+  }
+  return scenes;
+}
+
+C3DFrame* CMainFrame::ActiveSceneFrame() const {
+  return qobject_cast<C3DFrame*>(workspace_->activeSubWindow());
 }
 
 CTessaroDoc* CMainFrame::ActiveDocument() const {
@@ -169,20 +192,35 @@ CTessaroDoc* CMainFrame::ActiveDocument() const {
 CChildFrame& CMainFrame::AddFrame(CTessaroDoc& document) {
   auto* frame = new CChildFrame(document, ui_, store_,
                                 [this](CTessaroDoc& closed) { OnFrameClosed(closed); });
-  workspace_->addSubWindow(frame);
-  QSize size = kFirstDocumentWindowSize;
-  if (workspace_->isVisible()) size = size.boundedTo(workspace_->viewport()->size());
-  frame->resize(size);
-  const int step = static_cast<int>(ChildFrames().size() - 1) % kCascadeSteps;
-  frame->move(step * kCascadeStep, step * kCascadeStep);
-  frame->show();
+  PlaceWindow(frame);
   RefreshCommandStates();
   return *frame;
+}
+
+void CMainFrame::PlaceWindow(QMdiSubWindow* window) {
+  workspace_->addSubWindow(window);
+  QSize size = kFirstDocumentWindowSize;
+  if (workspace_->isVisible()) size = size.boundedTo(workspace_->viewport()->size());
+  window->resize(size);
+  const int step = static_cast<int>(workspace_->subWindowList().size() - 1) % kCascadeSteps;
+  window->move(step * kCascadeStep, step * kCascadeStep);
+  window->show();
+}
+
+void CMainFrame::Open3DView() {
+  CTessaroDoc* document = ActiveDocument();
+  if (document == nullptr) return;
+  if (const auto why = C3DView::Unavailable()) return ui_.ShowMessage(why->toStdString());
+  auto* scene = new C3DFrame(*document);
+  PlaceWindow(scene);
+  workspace_->setActiveSubWindow(scene);
 }
 
 void CMainFrame::OnFrameClosed(CTessaroDoc& document) {
   // Closing the document cancels its load: no result will come.
   loading_.erase(&document);
+  // The document's 3D windows read it: they go before it does.
+  for (C3DFrame* scene : SceneFrames(&document)) delete scene;
   documents_.Close(document);
   if (closing_) return;
   ShowBusy();
@@ -194,6 +232,7 @@ void CMainFrame::RedrawViews(const CTessaroDoc& document) {
   for (CChildFrame* frame : ChildFrames()) {
     if (&frame->Document() == &document) frame->View().OnUpdate();
   }
+  for (C3DFrame* scene : SceneFrames(&document)) scene->OnUpdate();
 }
 
 void CMainFrame::ResizeView(const CTessaroDoc& document, QSize viewSize) {
@@ -203,6 +242,8 @@ void CMainFrame::ResizeView(const CTessaroDoc& document, QSize viewSize) {
 }
 
 bool CMainFrame::RenderPng(const CTessaroDoc& document, const std::filesystem::path& png) {
+  C3DFrame* scene = ActiveSceneFrame();
+  if (scene != nullptr && &scene->Document() == &document) return RenderScenePng(*scene, png);
   CChildFrame* frame = ActiveChild();
   CTessaroView* view =
       frame != nullptr && &frame->Document() == &document ? &frame->View() : nullptr;
@@ -225,6 +266,14 @@ void CMainFrame::FollowRouteSheet(CTessaroDoc& document) {
   auto* progress =
       new CProgressDlg(parent, document.RouteSheetJob(), document.RouteSheetPage(), ui_);
   progress->show();
+}
+
+bool CMainFrame::RenderScenePng(C3DFrame& scene, const std::filesystem::path& png) {
+  const CTessaroDoc& document = scene.Document();
+  if (const auto fixed = document.FixedImageSize()) {
+    scene.resize(QSize(fixed->width, fixed->height) + (scene.size() - scene.View().size()));
+  }
+  return WriteScenePng(document, scene.View(), store_, png);
 }
 
 // --- Opening ---
@@ -359,9 +408,15 @@ QAction* CMainFrame::DocumentAction(const QString& text, CommandId id, bool chec
   QAction* action = Action(
       text,
       [this, id] {
+        // The active 3D window answers its own commands first, as a view comes before its
+        // document.
+        C3DFrame* scene = ActiveSceneFrame();
+        if (scene != nullptr && C3DFrame::Handles(id)) return scene->Execute(id);
         if (CTessaroDoc* document = ActiveDocument()) document->Execute(id);
       },
       [this, id] {
+        const C3DFrame* scene = ActiveSceneFrame();
+        if (scene != nullptr && C3DFrame::Handles(id)) return scene->State(id);
         const CTessaroDoc* document = ActiveDocument();
         return document != nullptr ? document->State(id) : CommandState{false, false};
       });
@@ -563,7 +618,10 @@ QMenu* CMainFrame::CreateViewMenu(bool withDocument) {
     menu->addAction(FrameAction(tr("Crear Bitmap"),
                                 [](CChildFrame& frame) { frame.Document().UseViewImageSize(); }));
     menu->addAction(DocumentAction(tr("Redimensiona"), CommandId::kResize));
-    menu->addAction(LaterAction(tr("Vista 3D")));
+    menu->addAction(Action(tr("Vista 3D"), [this] { Open3DView(); }, [this] {
+      const CTessaroDoc* document = ActiveDocument();
+      return CommandState{document != nullptr && !document->IsLoading(), false};
+    }));
     menu->addSeparator();
   }
   menu->addActions({a.toolBar, a.statusBar});

@@ -23,11 +23,13 @@
 #include "document/OziLink.h"
 
 class QLabel;
+class QMdiSubWindow;
 class QMenu;
 class QProgressBar;
 
 namespace tessaro {
 
+class C3DFrame;
 class CChildFrame;
 class CMdiClient;
 class UpdateCheck;
@@ -52,7 +54,11 @@ class CMainFrame : public QMainWindow {
   DocumentList& Documents() { return documents_; }
   CMdiClient& Workspace() const { return *workspace_; }
   std::vector<CChildFrame*> ChildFrames() const;
+  // The active document's profile window, also while its 3D window is the active one.
   CChildFrame* ActiveChild() const;
+  // The 3D windows, all or those of `document`; the active one, if a 3D window is active.
+  std::vector<C3DFrame*> SceneFrames(const CTessaroDoc* document = nullptr) const;
+  C3DFrame* ActiveSceneFrame() const;
 
   // What the documents ask of their windows.
   void RedrawViews(const CTessaroDoc& document);
@@ -102,6 +108,11 @@ class CMainFrame : public QMainWindow {
   void AskAndOpen();
   void NewDocument();
   CChildFrame& AddFrame(CTessaroDoc& document);
+  // Puts a new window in the workspace, a step down and right from the one before.
+  void PlaceWindow(QMdiSubWindow* window);
+  // "Vista 3D": a 3D window for the active document, or why there can be none.
+  void Open3DView();
+  bool RenderScenePng(C3DFrame& scene, const std::filesystem::path& png);
   void FinishLoad(CChildFrame* frame, const std::filesystem::path& file, LoadedFile loaded,
                   OpenMode mode);
   void AddFramesFrom(int position);

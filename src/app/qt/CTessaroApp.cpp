@@ -4,11 +4,18 @@
 #include "app/qt/LanguageLoader.h"
 #include "settings/SettingsStore.h"
 #include "view/qt/HeadlessGui.h"
+#include "view3d/qt/C3DView.h"
 
 namespace tessaro {
 namespace {
 
 constexpr int kCannotStart = 1;
+
+// The contexts' format must be settled before the application object exists.
+int& WithSceneFormat(int& argc) {
+  C3DView::RequestDefaultFormat();
+  return argc;
+}
 
 }  // namespace
 
@@ -21,7 +28,7 @@ std::optional<int> CTessaroApp::Refusal(std::ostream& err) {
   return std::nullopt;
 }
 
-CTessaroApp::CTessaroApp(int& argc, char** argv) : application_(argc, argv) {
+CTessaroApp::CTessaroApp(int& argc, char** argv) : application_(WithSceneFormat(argc), argv) {
   InstallConfiguredLanguage(application_, SettingsStore::User());
 }
 

@@ -5,11 +5,20 @@
 #include "view/PngWriter.h"
 #include "view/qt/ImageRenderer.h"
 #include "view/qt/ProfileWidget.h"
+#include "view3d/qt/C3DView.h"
 
 namespace tessaro {
 namespace {
 
 constexpr ColorRef kOpaqueBackground = 0xFFFFFF;
+
+// Transparent in `background` when `Transparent` is on, else on white.
+bool WritePicture(const RgbImage& image, ColorRef background, const SettingsStore& store,
+                  const std::filesystem::path& png) {
+  if (!image.IsValid()) return false;
+  const bool transparent = store.Get(keys::Transparent);
+  return WriteRgbPng(png, image, transparent ? background : kOpaqueBackground, transparent);
+}
 
 }  // namespace
 
@@ -24,9 +33,13 @@ bool WriteDocumentPng(const CTessaroDoc& document, CTessaroView* view, QSize siz
           document.Draw(canvas);
         }
       });
-  if (!image.IsValid()) return false;
-  const bool transparent = store.Get(keys::Transparent);
-  return WriteRgbPng(png, image, transparent ? background : kOpaqueBackground, transparent);
+  return WritePicture(image, background, store, png);
+}
+
+bool WriteScenePng(const CTessaroDoc& document, C3DView& view, const SettingsStore& store,
+                   const std::filesystem::path& png) {
+  return WritePicture(ToRgbImage(view.grabFramebuffer()),
+                      document.Profile().background.ToColorRef(), store, png);
 }
 
 }  // namespace tessaro

@@ -7,6 +7,7 @@
 
 namespace tessaro {
 
+class C3DView;
 class CTessaroDoc;
 class CTessaroView;
 class SettingsStore;
@@ -17,5 +18,9 @@ class SettingsStore;
 // image could not be made or written.
 bool WriteDocumentPng(const CTessaroDoc& document, CTessaroView* view, QSize size,
                       const SettingsStore& store, const std::filesystem::path& png);
+
+// What `view` shows of `document`, at the view's size, written the same way.
+bool WriteScenePng(const CTessaroDoc& document, C3DView& view, const SettingsStore& store,
+                   const std::filesystem::path& png);
 
 }  // namespace tessaro

@@ -39,4 +39,9 @@ RgbImage RenderToRgbImage(int width, int height, ColorRef background,
   return CopyPixels(image);
 }
 
+RgbImage ToRgbImage(const QImage& image) {
+  if (image.isNull()) return {};
+  return CopyPixels(image.convertToFormat(QImage::Format_RGB888));
+}
+
 }  // namespace tessaro

@@ -2,6 +2,8 @@
 // The profile as a picture: drawn off screen into a 24-bit image, the way image files and
 // one-shot command-line renders get it.
 
+#include <QImage>
+
 #include <functional>
 
 #include "settings/Rgb.h"
@@ -16,5 +18,8 @@ namespace tessaro {
 // (see HeadlessGui).
 RgbImage RenderToRgbImage(int width, int height, ColorRef background,
                           const std::function<void(Canvas&)>& draw);
+
+// The pixels of `image` (any format; an alpha channel is dropped); empty for a null image.
+RgbImage ToRgbImage(const QImage& image);
 
 }  // namespace tessaro

@@ -344,7 +344,7 @@ TEST_F(CMainFrameTest, ConectarSaysWhyAndTheOziExplorerItemsWaitForTheConnection
 
 TEST_F(CMainFrameTest, LaterFeaturesStandDisabledInTheMenus) {
   Open({kData / "sample.gpx"});
-  for (const QString title : {"Vista 3D", "Abrir Track Web..."}) {
+  for (const QString title : {"Abrir Track Web..."}) {
     SCOPED_TRACE(title.toStdString());
     QAction* found = nullptr;
     for (QAction* action : frame_.findChildren<QAction*>()) {
@@ -354,6 +354,21 @@ TEST_F(CMainFrameTest, LaterFeaturesStandDisabledInTheMenus) {
     frame_.RefreshCommandStates();
     EXPECT_FALSE(found->isEnabled());
   }
+}
+
+TEST_F(CMainFrameTest, Vista3DSaysWhyWhereThePlatformDrawsWithoutOpenGL) {
+  Open({kData / "sample.gpx"});
+  QAction* view3d = nullptr;
+  for (QAction* item : ShownMenu("&Ver")->actions()) {
+    if (item->text() == "Vista 3D") view3d = item;
+  }
+  ASSERT_NE(view3d, nullptr);
+  EXPECT_TRUE(view3d->isEnabled());
+  const int windows = static_cast<int>(frame_.Workspace().subWindowList().size());
+  view3d->trigger();
+  EXPECT_EQ(said_,
+            QStringList{"La vista 3D no está disponible: esta pantalla no ofrece OpenGL"});
+  EXPECT_EQ(frame_.Workspace().subWindowList().size(), windows);
 }
 
 TEST_F(CMainFrameTest, TheUpdateCheckAnswersLaterWithoutBlockingTheWindow) {
