@@ -120,6 +120,38 @@ TEST(HttpClientTest, AnotherThreadCancelsAStalledTransfer) {
   EXPECT_LT(SecondsSince(start), 3.0);
 }
 
+TEST(HttpClientTest, APostSendsItsBodyAndHeadersAsGiven) {
+  const std::string sent = std::string("--b\r\nname=\"x\"\r\n\0\xff", 17) + "end";
+  std::string received;
+  LoopbackServer server([&](int socket, const std::string& head) {
+    received = LoopbackServer::ReadBody(socket, head);
+    LoopbackServer::Send(socket, LoopbackServer::Answer("200 OK", "12,5"));
+  });
+  const HttpAnswer answer = HttpClient(QuickLimits())
+                                .Post(server.Url("/api/"), sent,
+                                      {"Content-Type: multipart/form-data; boundary=b"});
+  EXPECT_EQ(answer.outcome, HttpOutcome::kOk);
+  EXPECT_EQ(answer.body, "12,5");
+  EXPECT_EQ(received, sent);
+  const std::string head = server.LastRequest();
+  EXPECT_TRUE(head.starts_with("POST /api/ HTTP/1.1\r\n"));
+  EXPECT_NE(head.find("\r\nContent-Type: multipart/form-data; boundary=b\r\n"), std::string::npos);
+  EXPECT_NE(head.find("\r\nContent-Length: 20\r\n"), std::string::npos);
+}
+
+TEST(HttpClientTest, AServiceHostWithoutSchemeIsPlainHttp) {
+  struct Case {
+    const char* host;
+    const char* url;
+  };
+  for (const Case c : {Case{"api.example.org", "http://api.example.org/p?q=1"},
+                       Case{"127.0.0.1:8080", "http://127.0.0.1:8080/p?q=1"},
+                       Case{"https://api.example.org/", "https://api.example.org/p?q=1"},
+                       Case{"http://127.0.0.1:9", "http://127.0.0.1:9/p?q=1"}}) {
+    EXPECT_EQ(ServiceUrl(c.host, "/p?q=1"), c.url) << c.host;
+  }
+}
+
 TEST(HttpClientTest, OnlyHttpAndHttpsAreFetched) {
   const HttpAnswer answer = HttpClient(QuickLimits()).Get("file:///etc/hostname");
   EXPECT_FALSE(answer.Ok());
