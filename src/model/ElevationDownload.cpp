@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <numeric>
 #include <string_view>
 #include <utility>
 
@@ -140,6 +141,19 @@ std::string ElevationDownload::RequestPath(const TrackPoints& points,
   path += "&lngs=";
   AppendList(path, points.longitude, batch);
   return path + "&username=" + service_.userName;
+}
+
+ElevationResult DownloadTrackAltitudes(CTrack& track, const ElevationService& service) {
+  const size_t count = static_cast<size_t>(track.Count());
+  track.points.altitude.resize(count);
+  track.points.altitudeFeet.resize(count);
+  std::vector<int> indices(count);
+  std::iota(indices.begin(), indices.end(), 0);
+  std::mutex unshared;
+  const ElevationResult result = ElevationDownload(service).Run(
+      {track.points, track.settings.usUnits, unshared}, indices, nullptr, {});
+  if (result.outcome == ElevationOutcome::kComplete) AdoptNewAltitudes(track);
+  return result;
 }
 
 std::string ElevationIncompleteText(const ElevationResult& result) {

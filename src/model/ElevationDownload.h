@@ -13,6 +13,7 @@
 
 namespace tessaro {
 
+class CTrack;
 class SettingsStore;
 struct TrackPoints;
 
@@ -72,6 +73,11 @@ class ElevationDownload {
   ElevationService service_;
   HttpClient client_;
 };
+
+// Downloads the heights of every point of the prepared `track` on the caller's thread; when
+// all came, the track adopts them (AdoptNewAltitudes). Otherwise what came stays in the
+// points and nothing is rebuilt.
+ElevationResult DownloadTrackAltitudes(CTrack& track, const ElevationService& service);
 
 // The user's text for a download that stopped before every point had its height.
 std::string ElevationIncompleteText(const ElevationResult& result);
