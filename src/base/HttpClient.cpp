@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 namespace tessaro {
 namespace {
@@ -90,7 +91,11 @@ HttpAnswer HttpClient::Get(const std::string& url, const CancelToken* cancel) co
 HttpAnswer HttpClient::Post(const std::string& url, std::string_view body,
                             const std::vector<std::string>& headers,
                             const CancelToken* cancel) const {
-  return Perform({url, body, headers}, cancel);
+  std::vector<std::string> all = headers;
+  // Sends the body at once rather than waiting for a "100 Continue" that many servers
+  // never send.
+  all.emplace_back("Expect:");
+  return Perform({url, body, std::move(all)}, cancel);
 }
 
 HttpAnswer HttpClient::Perform(const Request& request, const CancelToken* cancel) const {

@@ -2,6 +2,7 @@
 // A stand-in elevation service on the loopback: it records every request path and answers
 // each with what the test's `answer` gives for it (a status and a body).
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -33,6 +34,9 @@ class ElevationServer {
     const std::string url = server_.Url("");
     return url.substr(url.find("//") + 2);
   }
+  // For an answer that never comes: waits until the server stops (or LoopbackServer's
+  // longest stall).
+  void Stall() const { server_.Stall(); }
   std::vector<std::string> Paths() const {
     const std::lock_guard lock(mutex_);
     return paths_;
