@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <thread>
 
@@ -56,18 +52,10 @@ TEST(HttpClientTest, AStatusOutsideTwoHundredsIsNoAnswer) {
 }
 
 TEST(HttpClientTest, ADeadServerIsSaidAtOnce) {
-  // A port bound but not listening refuses every connection.
-  const int holder = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  ASSERT_EQ(::bind(holder, reinterpret_cast<sockaddr*>(&address), length), 0);
-  ::getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length);
-  const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+  const testing::RefusingPort dead;
+  ASSERT_TRUE(dead.Bound());
   const auto start = Clock::now();
-  const HttpAnswer answer = HttpClient(QuickLimits()).Get(url);
-  ::close(holder);
+  const HttpAnswer answer = HttpClient(QuickLimits()).Get("http://" + dead.Host() + "/");
   EXPECT_EQ(answer.outcome, HttpOutcome::kCannotConnect);
   EXPECT_FALSE(answer.error.empty());
   EXPECT_LT(SecondsSince(start), 1.0);

@@ -118,4 +118,30 @@ class LoopbackServer {
   std::thread thread_;
 };
 
+// A loopback port bound but not listening: it refuses every connection, as a dead server.
+class RefusingPort {
+ public:
+  RefusingPort() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    bound_ = ::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) == 0;
+    ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+  }
+  ~RefusingPort() { ::close(socket_); }
+  RefusingPort(const RefusingPort&) = delete;
+  RefusingPort& operator=(const RefusingPort&) = delete;
+
+  bool Bound() const { return bound_; }
+  // "127.0.0.1:PORT".
+  std::string Host() const { return "127.0.0.1:" + std::to_string(port_); }
+
+ private:
+  int socket_;
+  int port_ = 0;
+  bool bound_ = false;
+};
+
 }  // namespace tessaro::testing
