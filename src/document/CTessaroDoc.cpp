@@ -444,7 +444,8 @@ std::vector<std::string> CTessaroDoc::StatisticsLines() const {
 
 std::vector<std::string> CTessaroDoc::ViewStatisticsLines() {
   const PostToDocuments& post = list_.Services().post;
-  if (!post) return StatisticsLines();
+  // An empty document, or one whose file still loads, has nothing to send yet.
+  if (!post || loading_ || track_->Count() == 0) return StatisticsLines();
   return ExpandTemplate(templateLines_, {*track_, body_, [this, &post] {
                                            return routeDifficulty_.TextStartingUpload(
                                                track_->path, post, [this] { Redraw(); });

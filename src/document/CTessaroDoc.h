@@ -115,8 +115,8 @@ class CTessaroDoc {
   // The statistics text, one entry per template line, its tokens expanded afresh; [IB]
   // shows what is known of the route difficulty and asks nothing (images off the screen).
   std::vector<std::string> StatisticsLines() const;
-  // As StatisticsLines, for a view on the screen: the first [IB] starts the upload of the
-  // track's file, and its answer redraws the views.
+  // As StatisticsLines, for a view on the screen: the first [IB] once the track is in
+  // starts the upload of its file, and the answer redraws the views.
   std::vector<std::string> ViewStatisticsLines();
   // Held while the points of this track and of the overlay's are read on the documents'
   // thread (drawing): the altitude download writes them meanwhile.

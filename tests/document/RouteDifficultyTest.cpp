@@ -119,7 +119,7 @@ TEST_F(RouteDifficultyTest, AnAnswerThatIsNoIndexShowsAnError) {
   }
 }
 
-TEST_F(RouteDifficultyTest, NothingIsAskedWithoutTokenServiceOrScreen) {
+TEST_F(RouteDifficultyTest, NothingIsAskedWithoutTokenTrackServiceOrScreen) {
   DifficultyServer server("200 OK", "12,5");
   CTessaroDoc& withoutToken = Open(server.Host(), "Distancia [DI] km");
   withoutToken.ViewStatisticsLines();
@@ -127,6 +127,9 @@ TEST_F(RouteDifficultyTest, NothingIsAskedWithoutTokenServiceOrScreen) {
   CTessaroDoc& offScreen = Open(server.Host());
   EXPECT_EQ(offScreen.StatisticsLines(), std::vector<std::string>{"IBP ...."});
   EXPECT_EQ(offScreen.RouteDifficultyValue(), kDifficultyNeverAsked);
+  CTessaroDoc& empty = List().New();
+  EXPECT_EQ(empty.ViewStatisticsLines(), std::vector<std::string>{"IBP ...."});
+  EXPECT_EQ(empty.RouteDifficultyValue(), kDifficultyNeverAsked);
   CTessaroDoc& withoutService = Open("");
   EXPECT_EQ(withoutService.ViewStatisticsLines(), std::vector<std::string>{"IBP Err."});
   EXPECT_TRUE(server.Bodies().empty());

@@ -8,7 +8,10 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 
 #include "app/qt/CChildFrame.h"
@@ -16,6 +19,7 @@
 #include "document/CTessaroDoc.h"
 #include "settings/SettingKeys.h"
 #include "settings/SettingsStore.h"
+#include "support/ElevationServer.h"
 #include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
 #include "view/qt/ProfileWidget.h"
@@ -311,6 +315,53 @@ TEST_F(CMainFrameTest, LaterFeaturesStandDisabledInTheMenus) {
     frame_.RefreshCommandStates();
     EXPECT_FALSE(found->isEnabled());
   }
+}
+
+TEST_F(CMainFrameTest, TheWebServicesAnswerOnTheWindowsThread) {
+  testing::ElevationServer elevation([](int, int positions) {
+    return testing::ElevationReply{"200 OK", testing::ElevationServer::Heights(positions, 800)};
+  });
+  testing::LoopbackServer difficulty([](int socket, const std::string& head) {
+    testing::LoopbackServer::ReadBody(socket, head);
+    testing::LoopbackServer::Send(socket, testing::LoopbackServer::Answer("200 OK", "12,5"));
+  });
+  ASSERT_TRUE(store_.Set(keys::Servidor_Alturas, elevation.Host()));
+  ASSERT_TRUE(store_.Set(keys::Servidor_IBP, difficulty.Url("")));
+  ASSERT_TRUE(store_.Set(keys::Textes, std::vector<std::string>{"IBP [IB]"}));
+  // Says Yes to the question after the load.
+  QTimer yes;
+  QObject::connect(&yes, &QTimer::timeout, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      box->button(QMessageBox::Yes)->click();
+    }
+  });
+  yes.start(10);
+  Open({folder_.Write("flat.gpx", "<?xml version=\"1.0\"?><gpx version=\"1.1\"><trk><trkseg>"
+                                  "<trkpt lat=\"41.4\" lon=\"2.1\"/><trkpt lat=\"41.401\" "
+                                  "lon=\"2.1\"/></trkseg></trk></gpx>")});
+  ASSERT_EQ(frame_.ChildFrames().size(), 1u);
+  CChildFrame& child = *frame_.ChildFrames()[0];
+  const CTessaroDoc& document = child.Document();
+  const auto answered = [&] {
+    const double index = document.RouteDifficultyValue();
+    return index != kDifficultyNeverAsked && index != kDifficultyRunning;
+  };
+  QElapsedTimer waited;
+  waited.start();
+  while ((document.DownloadingAltitudes() || !answered()) && waited.elapsed() < kLongestLoadMs) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  EXPECT_EQ(document.Track().points.altitude, (std::vector<double>{800, 801}));
+  EXPECT_FALSE(document.Track().noAltitude);
+  EXPECT_EQ(document.RouteDifficultyValue(), 12.5);
+  EXPECT_EQ(child.Model().DrawingInputs().textLines[0], "IBP 12.5");
+  QAction* add = nullptr;
+  for (QAction* action : frame_.findChildren<QAction*>()) {
+    if (action->text() == "Añadir alturas...") add = action;
+  }
+  ASSERT_NE(add, nullptr);
+  frame_.RefreshCommandStates();
+  EXPECT_TRUE(add->isEnabled());
 }
 
 TEST_F(CMainFrameTest, TheUpdateCheckAnswersLaterWithoutBlockingTheWindow) {
