@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -97,6 +99,24 @@ class CMainFrameTest : public ::testing::Test {
 
   static QMenu* Submenu(QMenu* menu, qsizetype position) {
     return Opened(menu->actions().at(position)->menu());
+  }
+
+  // The window's item with this text; null when there is none.
+  QAction* ActionNamed(const QString& text) {
+    QAction* found = nullptr;
+    for (QAction* action : frame_.findChildren<QAction*>()) {
+      if (action->text() == text) found = action;
+    }
+    return found;
+  }
+
+  // Runs the window's events until `done` holds, at most kLongestLoadMs.
+  static void ProcessEventsUntil(const std::function<bool()>& done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < kLongestLoadMs) {
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
   }
 
   static QStringList Texts(const QMenu* menu) {
@@ -307,10 +327,7 @@ TEST_F(CMainFrameTest, LaterFeaturesStandDisabledInTheMenus) {
   Open({kData / "sample.gpx"});
   for (const QString title : {"Vista 3D", "Abrir Track Web..."}) {
     SCOPED_TRACE(title.toStdString());
-    QAction* found = nullptr;
-    for (QAction* action : frame_.findChildren<QAction*>()) {
-      if (action->text() == title) found = action;
-    }
+    QAction* found = ActionNamed(title);
     ASSERT_NE(found, nullptr);
     frame_.RefreshCommandStates();
     EXPECT_FALSE(found->isEnabled());
@@ -346,19 +363,12 @@ TEST_F(CMainFrameTest, TheWebServicesAnswerOnTheWindowsThread) {
     const double index = document.RouteDifficultyValue();
     return index != kDifficultyNeverAsked && index != kDifficultyRunning;
   };
-  QElapsedTimer waited;
-  waited.start();
-  while ((document.DownloadingAltitudes() || !answered()) && waited.elapsed() < kLongestLoadMs) {
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
+  ProcessEventsUntil([&] { return !document.DownloadingAltitudes() && answered(); });
   EXPECT_EQ(document.Track().points.altitude, (std::vector<double>{800, 801}));
   EXPECT_FALSE(document.Track().noAltitude);
   EXPECT_EQ(document.RouteDifficultyValue(), 12.5);
   EXPECT_EQ(child.Model().DrawingInputs().textLines[0], "IBP 12.5");
-  QAction* add = nullptr;
-  for (QAction* action : frame_.findChildren<QAction*>()) {
-    if (action->text() == "Añadir alturas...") add = action;
-  }
+  QAction* add = ActionNamed("Añadir alturas...");
   ASSERT_NE(add, nullptr);
   frame_.RefreshCommandStates();
   EXPECT_TRUE(add->isEnabled());
@@ -369,20 +379,13 @@ TEST_F(CMainFrameTest, TheUpdateCheckAnswersLaterWithoutBlockingTheWindow) {
     testing::LoopbackServer::Send(socket, testing::LoopbackServer::Answer("200 OK", "9999,0,0"));
   });
   ASSERT_TRUE(store_.Set(keys::Servidor_Versio, server.Url("")));
-  QAction* check = nullptr;
-  for (QAction* action : frame_.findChildren<QAction*>()) {
-    if (action->text() == "Busca actualizaciones") check = action;
-  }
+  QAction* check = ActionNamed("Busca actualizaciones");
   ASSERT_NE(check, nullptr);
   frame_.RefreshCommandStates();
   ASSERT_TRUE(check->isEnabled());
   check->trigger();
   EXPECT_FALSE(check->isEnabled());  // one check at a time
-  QElapsedTimer waited;
-  waited.start();
-  while (said_.isEmpty() && waited.elapsed() < kLongestLoadMs) {
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
+  ProcessEventsUntil([this] { return !said_.isEmpty(); });
   ASSERT_EQ(said_.size(), 1);
   EXPECT_TRUE(said_[0].startsWith("Ver: ")) << said_[0].toStdString();
   EXPECT_TRUE(said_[0].contains("\nWeb: 9999,0,0\nHay una versión más reciente"));
