@@ -10,6 +10,7 @@
 #include "model/ElevationDownload.h"
 #include "settings/StringTable.h"
 #include "support/ElevationServer.h"
+#include "support/NoThreads.h"
 #include "support/SrtmTiles.h"
 
 namespace tessaro::testing {
@@ -98,6 +99,14 @@ TEST_F(AltitudeCommandsTest, AnIncompleteDownloadIsSaidAndTheTrackKeepsItsFlag) 
                                                   "puntos"});
   EXPECT_TRUE(document.Track().noAltitude);
   EXPECT_EQ(document.Track().points.altitude[19], 519);
+
+  const NoThreads none;
+  ui.messages.clear();
+  document.Execute(CommandId::kAddAltitudes);
+  EXPECT_FALSE(document.DownloadingAltitudes());
+  EXPECT_EQ(ui.messages, std::vector<std::string>{"La descarga de alturas está incompleta: el "
+                                                  "servidor no ha dado la altura de 30 de 30 "
+                                                  "puntos"});
 }
 
 TEST_F(AltitudeCommandsTest, WithATileFolderTheTilesComeFirstAndTheServiceFillsWhatTheyLack) {

@@ -8,6 +8,7 @@
 #include "document/CTessaroDoc.h"
 #include "document/DocumentTestSupport.h"
 #include "support/LoopbackServer.h"
+#include "support/NoThreads.h"
 
 namespace tessaro::testing {
 namespace {
@@ -133,6 +134,14 @@ TEST_F(RouteDifficultyTest, NothingIsAskedWithoutTokenTrackServiceOrScreen) {
   CTessaroDoc& withoutService = Open("");
   EXPECT_EQ(withoutService.ViewStatisticsLines(), std::vector<std::string>{"IBP Err."});
   EXPECT_TRUE(server.Bodies().empty());
+}
+
+TEST_F(RouteDifficultyTest, AnUploadThatCannotStartFails) {
+  DifficultyServer server("200 OK", "12,5");
+  CTessaroDoc& document = Open(server.Host());
+  const NoThreads none;
+  EXPECT_EQ(document.ViewStatisticsLines(), std::vector<std::string>{"IBP Err."});
+  EXPECT_EQ(document.RouteDifficultyValue(), kDifficultyFailed);
 }
 
 TEST_F(RouteDifficultyTest, ClosingTheDocumentCancelsTheUploadAtOnce) {
