@@ -152,9 +152,12 @@ QWidget* CParamMisc::MakeWaypointBox() {
 }
 
 void CParamMisc::AddRow(QGridLayout* grid, const QString& label, QWidget* field) {
+  // Wide enough for a host with its scheme and port ("https://api.example.org:8080").
+  constexpr int kFieldCharacters = 30;
+  field->setMinimumWidth(field->fontMetrics().averageCharWidth() * kFieldCharacters);
   const int row = grid->rowCount();
   grid->addWidget(new QLabel(label, grid->parentWidget()), row, 0);
-  grid->addWidget(field, row, 1);
+  grid->addWidget(field, row + 1, 0);
 }
 
 QWidget* CParamMisc::MakeAltitudeBox() {
@@ -180,7 +183,6 @@ QWidget* CParamMisc::MakeAltitudeBox() {
   difficultyHost_ = new QLineEdit(box);
   difficultyHost_->setPlaceholderText(tr("sin servidor: [IB] muestra Err."));
   AddRow(grid, tr("Servidor del índice IBP"), difficultyHost_);
-  grid->setColumnStretch(1, 1);
   return box;
 }
 

@@ -30,7 +30,7 @@ class CParamMisc : public PreferencePage {
   QWidget* MakeStatisticsBox();
   QWidget* MakeWaypointBox();
   QWidget* MakeAltitudeBox();
-  // A labelled row of `grid` holding `field`.
+  // `label`, then `field` below it, at the end of `grid`.
   static void AddRow(QGridLayout* grid, const QString& label, QWidget* field);
   // A row of `grid`: `before`, the edit for `member`, `after`, the edit's tooltip from the
   // string table when `tooltipId` is not 0.
