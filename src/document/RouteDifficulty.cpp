@@ -90,8 +90,9 @@ std::string RouteDifficultyBody(const RouteDifficultyService& service, std::stri
   body += fileName;
   body += "\"\r\nContent-Type: text/plain\r\n\r\n";
   body += fileText;
-  body += "\r\n" + BoundaryLine() + "\r\nContent-Disposition: form-data; name=\"MOD\"\r\n\r\nAUT\r\n" +
-          BoundaryLine() + "--\r\n";
+  body += "\r\n" + BoundaryLine() +
+          "\r\nContent-Disposition: form-data; name=\"MOD\"\r\n\r\nAUT\r\n" + BoundaryLine() +
+          "--\r\n";
   return body;
 }
 

@@ -73,7 +73,8 @@ size_t WriteHeights(const ElevationTarget& target, const std::vector<int>& batch
     double height = metres[k];
     if (metres[k] == kNoData) {
       height = index == 0 ? FirstPointStandIn(metres, k)
-                          : TruncatedMetres(AltitudeMetres(target.points, index - 1, target.feet, kServiceFeetPerMetre));
+                          : TruncatedMetres(AltitudeMetres(target.points, index - 1, target.feet,
+                                                           kServiceFeetPerMetre));
     }
     const std::lock_guard lock(target.lock);
     WriteAltitude(target.points, index, height, target.feet, kServiceFeetPerMetre);

@@ -36,8 +36,8 @@ ElevationReply AllHeights(int, int positions) {
 class AltitudeCommandsTest : public DocumentFixture {
  protected:
   CTessaroDoc& OpenFlat(int points, double lon = 2.5) {
-    CTessaroDoc* document = List().Open(dir.Write("flat.gpx", FlatGpx(points, lon)),
-                                        OpenMode::kQuiet);
+    CTessaroDoc* document =
+        List().Open(dir.Write("flat.gpx", FlatGpx(points, lon)), OpenMode::kQuiet);
     EXPECT_NE(document, nullptr);
     return *document;
   }
@@ -65,8 +65,8 @@ TEST_F(AltitudeCommandsTest, TheDownloadFillsTheProfileBatchByBatchWithCommandsH
   ASSERT_EQ(ui.questions.size(), 1u);
   EXPECT_NE(ui.questions[0].find("servidor " + server.Host() + "."), std::string::npos);
   ASSERT_TRUE(document.DownloadingAltitudes());
-  for (const CommandId held : {CommandId::kAddAltitudes, CommandId::kExportGpx,
-                               CommandId::kAddTime, CommandId::kOverlaySlope, JoinCommand(1)}) {
+  for (const CommandId held : {CommandId::kAddAltitudes, CommandId::kExportGpx, CommandId::kAddTime,
+                               CommandId::kOverlaySlope, JoinCommand(1)}) {
     EXPECT_FALSE(document.State(held).enabled) << static_cast<int>(held);
   }
   EXPECT_FALSE(other.State(JoinCommand(0)).enabled);
@@ -120,14 +120,14 @@ TEST_F(AltitudeCommandsTest, WithATileFolderTheTilesComeFirstAndTheServiceFillsW
     const char* name;
     double lon;  // 21 points eastward: from 2.9905 the last 11 are in the missing N41E003
     bool service;
-    std::vector<double> first, last;  // of points 0 and 20
+    double first, last;  // of points 0 and 20
     size_t requests;
     std::vector<std::string> messages;
   };
   const Case cases[] = {
-      {"all in the tiles", 2.5, true, {1200}, {1200}, 0, {}},
-      {"the rest from the service", 2.9905, true, {1200}, {510}, 1, {}},
-      {"no service", 2.9905, false, {0}, {0}, 0,
+      {"all in the tiles", 2.5, true, 1200, 1200, 0, {}},
+      {"the rest from the service", 2.9905, true, 1200, 510, 1, {}},
+      {"no service", 2.9905, false, 0, 0, 0,
        {"Sin altura en la carpeta de teselas para 11 puntos; el primero necesita N41E003.hgt"}},
   };
   for (const Case& c : cases) {
@@ -141,8 +141,8 @@ TEST_F(AltitudeCommandsTest, WithATileFolderTheTilesComeFirstAndTheServiceFillsW
     EXPECT_NE(ui.questions.back().find(tiles.string()), std::string::npos);
     ASSERT_TRUE(Finished(document));
     EXPECT_EQ(server.Paths().size() - requestsBefore, c.requests);
-    EXPECT_EQ(document.Track().points.altitude.front(), c.first[0]);
-    EXPECT_EQ(document.Track().points.altitude.back(), c.last[0]);
+    EXPECT_EQ(document.Track().points.altitude.front(), c.first);
+    EXPECT_EQ(document.Track().points.altitude.back(), c.last);
     EXPECT_EQ(document.Track().noAltitude, !c.messages.empty());
     EXPECT_EQ(ui.messages, c.messages);
   }

@@ -1,5 +1,3 @@
-#include "document/RouteDifficulty.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,6 +5,7 @@
 
 #include "document/CTessaroDoc.h"
 #include "document/DocumentTestSupport.h"
+#include "document/RouteDifficulty.h"
 #include "support/LoopbackServer.h"
 #include "support/NoThreads.h"
 

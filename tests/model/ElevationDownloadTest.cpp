@@ -1,10 +1,9 @@
-#include "model/ElevationDownload.h"
-
 #include <gtest/gtest.h>
 
 #include <numeric>
 
 #include "model/CTrack.h"
+#include "model/ElevationDownload.h"
 #include "model/NewAltitudes.h"
 #include "support/CommaLocale.h"
 #include "support/ElevationServer.h"
@@ -38,11 +37,13 @@ struct Download {
 };
 
 Download DownloadFrom(const ElevationServer& server, TrackPoints& points, std::vector<int> indices,
-             bool feet = false) {
+                      bool feet = false) {
   std::mutex lock;
   Download download;
-  download.result = ElevationDownload({server.Host(), kUser})
-                        .Run({points, feet, lock}, indices, nullptr, [&] { ++download.batches; });
+  download.result =
+      ElevationDownload({server.Host(), kUser}).Run({points, feet, lock}, indices, nullptr, [&] {
+        ++download.batches;
+      });
   return download;
 }
 
@@ -68,8 +69,8 @@ TEST(ElevationDownloadTest, PointsGoInRequestsOfTwentyAndShortAnswersAreAskedAga
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ElevationServer server([&](int request, int positions) {
-      return ElevationReply{"200 OK", ElevationServer::Heights(
-                                          request == 0 ? c.firstAnswerHeights : positions)};
+      return ElevationReply{
+          "200 OK", ElevationServer::Heights(request == 0 ? c.firstAnswerHeights : positions)};
     });
     TrackPoints points = PointsFrom(c.points);
     const Download download = DownloadFrom(server, points, AllOf(points));
@@ -107,7 +108,9 @@ TEST(ElevationDownloadTest, AnAnswerThatIsNoListOfHeightsStopsAndKeepsWhatCame) 
   };
   const Case cases[] = {
       {"html page", {"200 OK", "<html><body>busy</body></html>"}, 2},
-      {"quota", {"200 OK", "the hourly limit of 1000 credits for kelbrin_ops has been exceeded"}, 2},
+      {"quota",
+       {"200 OK", "the hourly limit of 1000 credits for kelbrin_ops has been exceeded"},
+       2},
       {"height then word", {"200 OK", "310\nerror"}, 2},
       {"server error", {"500 Internal Server Error", "1\n2\n"}, 2},
       {"empty forever", {"200 OK", "\r\n"}, 1 + ElevationDownload::kMostEmptyAnswers},
@@ -138,7 +141,9 @@ TEST(ElevationDownloadTest, NoDataTakesThePreviousHeightTruncated) {
     std::vector<double> metres;
   };
   const Case cases[] = {
-      {"first point: the answer's next height", {0, 1, 2, 3}, "-9999 -9999 312 -9999",
+      {"first point: the answer's next height",
+       {0, 1, 2, 3},
+       "-9999 -9999 312 -9999",
        {312, 312, 312, 312}},
       {"first point: none in the answer", {0, 1}, "-9999\n-9999", {0, 0, 0, 0}},
       {"after a point of before", {1, 2, 3}, "-9999\r\n200\r\n-9999", {100.7, 100, 200, 200}},
