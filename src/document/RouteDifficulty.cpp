@@ -61,6 +61,20 @@ struct RouteDifficulty::Shared {
     value = state;
   }
   void Fail() { Set(kDifficultyFailed); }
+  // Sends the file and takes the answer; any failure leaves the index failed.
+  void Upload(const RouteDifficultyService& service, const std::filesystem::path& file) {
+    const std::optional<std::string> content = FileText(file);
+    if (!content) return Fail();
+    const HttpAnswer answer =
+        HttpClient(UploadLimits())
+            .Post(
+                ServiceUrl(service.host, kPath),
+                RouteDifficultyBody(service, file.filename().string(), *content),
+                {"Content-Type: multipart/form-data; boundary=" + std::string(kDifficultyBoundary)},
+                &cancel);
+    if (!answer.Ok()) return Fail();
+    Take(answer.body);
+  }
   // The service's answer: decimal commas made points, the index the number it starts with.
   void Take(std::string_view answer) {
     while (!answer.empty() && kTrailingBlanks.find(answer.back()) != std::string_view::npos) {
@@ -133,20 +147,7 @@ std::string RouteDifficulty::TextStartingUpload(const std::filesystem::path& tra
   try {
     thread_ = StartThread([shared = shared_, service = service_, trackFile,
                            channel = channel_.get(), arrived = std::move(arrived)] {
-      const std::optional<std::string> text = FileText(trackFile);
-      const HttpAnswer answer =
-          text ? HttpClient(UploadLimits())
-                     .Post(ServiceUrl(service.host, kPath),
-                           RouteDifficultyBody(service, trackFile.filename().string(), *text),
-                           {"Content-Type: multipart/form-data; boundary=" +
-                            std::string(kDifficultyBoundary)},
-                           &shared->cancel)
-               : HttpAnswer{};
-      if (answer.Ok()) {
-        shared->Take(answer.body);
-      } else {
-        shared->Fail();
-      }
+      shared->Upload(service, trackFile);
       if (!shared->cancel.Cancelled()) channel->Send(arrived);
     });
   } catch (const std::system_error&) {
