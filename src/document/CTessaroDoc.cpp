@@ -447,7 +447,7 @@ std::vector<std::string> CTessaroDoc::ViewStatisticsLines() {
   // An empty document, or one whose file still loads, has nothing to send yet.
   if (!post || loading_ || track_->Count() == 0) return StatisticsLines();
   return ExpandTemplate(templateLines_, {*track_, body_, [this, &post] {
-                                           return routeDifficulty_.TextStartingUpload(
+                                           return routeDifficulty_.RouteDifficultyText(
                                                track_->path, post, [this] { Redraw(); });
                                          }});
 }

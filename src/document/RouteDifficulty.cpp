@@ -134,9 +134,9 @@ double RouteDifficulty::Value() const {
   return shared_->value;
 }
 
-std::string RouteDifficulty::TextStartingUpload(const std::filesystem::path& trackFile,
-                                                PostToDocuments post,
-                                                std::function<void()> arrived) {
+std::string RouteDifficulty::RouteDifficultyText(const std::filesystem::path& trackFile,
+                                                 PostToDocuments post,
+                                                 std::function<void()> arrived) {
   if (Value() != kDifficultyNeverAsked) return Text();
   if (!service_.Configured()) {
     shared_->Fail();

@@ -56,8 +56,8 @@ class RouteDifficulty {
   // As Text, but the first call starts the upload of `trackFile` (none configured: failed at
   // once, without a request); `arrived` then runs on the documents' thread through `post`
   // once the answer is in.
-  std::string TextStartingUpload(const std::filesystem::path& trackFile, PostToDocuments post,
-                                 std::function<void()> arrived);
+  std::string RouteDifficultyText(const std::filesystem::path& trackFile, PostToDocuments post,
+                                  std::function<void()> arrived);
   // kDifficultyNeverAsked, kDifficultyRunning, kDifficultyFailed or the index.
   double Value() const;
 
