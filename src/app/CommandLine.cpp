@@ -11,6 +11,7 @@
 #include "formats/TrackLoader.h"
 #include "formats/TrackWriter.h"
 #include "model/CTrack.h"
+#include "model/ElevationDownload.h"
 #include "model/LoadWarningTexts.h"
 #include "model/dem/SrtmTileFolder.h"
 #include "model/dem/TileAltitudes.h"
@@ -41,7 +42,8 @@ constexpr const char* kUsage =
     "                                    [--style line|points|filled|gradient]\n"
     "                   [--altitudes [--dem DIR]]\n"
     "                                    with terrain altitudes from the elevation\n"
-    "                                    tiles of DIR (N41E002.hgt ...)\n"
+    "                                    tiles of DIR (N41E002.hgt ...), or from the\n"
+    "                                    elevation service without tiles\n"
     "       tessaro --stats FILE...      print each track's statistics as one JSON line\n"
     "       tessaro --exif PHOTO...      print each photo's EXIF tags, one Tag=value a line\n"
     "       tessaro --library DIR [--recursive] [--no-cache] [--types plt,trk,gpx,kml,tcx,fit]\n"
@@ -120,42 +122,61 @@ bool WriteOutput(const CPersonalCommandLine& line, CTrack& track, const TrackLis
   return written;
 }
 
-// The folder of elevation tiles: --dem, else the setting; none, said, when neither names a
-// readable folder.
-std::optional<std::filesystem::path> TileFolder(const CPersonalCommandLine& line,
-                                                std::ostream& err) {
-  const std::filesystem::path folder =
-      line.dem ? *line.dem
-               : std::filesystem::path(SettingsStore::User().Get(keys::Carpeta_Alturas));
-  if (folder.empty()) {
-    Tell(err, line.input, kNoAltitudeSourceText);
-    return std::nullopt;
-  }
+// The folder of elevation tiles: --dem, else the setting; empty when neither names one.
+std::filesystem::path TileFolder(const CPersonalCommandLine& line) {
+  return line.dem ? *line.dem
+                  : std::filesystem::path(SettingsStore::User().Get(keys::Carpeta_Alturas));
+}
+
+// Gives `each` of the tracks its altitudes with `add`, which says what it could not do; false
+// when any track was left without.
+template <typename AddTo>
+bool AddToEveryTrack(CTrack& track, const TrackList& further, AddTo add) {
+  bool complete = add(track);
+  for (const auto& other : further) complete = add(*other) && complete;
+  return complete;
+}
+
+bool AddFolderAltitudes(const CPersonalCommandLine& line, const std::filesystem::path& folder,
+                      CTrack& track, const TrackList& further, std::ostream& err) {
   std::error_code error;
   if (!std::filesystem::is_directory(folder, error)) {
     Tell(err, folder, kUnreadableTileFolderText);
-    return std::nullopt;
+    return false;
   }
-  return folder;
+  SrtmTileFolder tiles(folder);
+  return AddToEveryTrack(track, further, [&](CTrack& each) {
+    const auto gap = AddTileAltitudes(each, tiles);
+    if (gap) Tell(err, line.input, TileGapText(*gap));
+    return !gap;
+  });
 }
 
-// Gives the loaded track and the file's further tracks their terrain altitudes; false, each
-// gap said, when any track lacks tiles (the output is then not written).
+// Blocks while the service answers. A track left incomplete is said and nothing is written:
+// a file with some heights missing would pass for a finished one.
+bool AddServiceAltitudes(const CPersonalCommandLine& line, CTrack& track,
+                         const TrackList& further, std::ostream& err) {
+  const ElevationService service = ElevationService::Read(SettingsStore::User());
+  if (!service.Configured()) {
+    Tell(err, line.input, kNoAltitudeSourceText);
+    return false;
+  }
+  return AddToEveryTrack(track, further, [&](CTrack& each) {
+    const ElevationResult result = DownloadTrackAltitudes(each, service);
+    const bool complete = result.outcome == ElevationOutcome::kComplete;
+    if (!complete) Tell(err, line.input, ElevationIncompleteText(result));
+    return complete;
+  });
+}
+
+// Gives the loaded track and the file's further tracks their altitudes: from the tile folder
+// when one is named, else from the elevation service. False, each failure said, when any
+// track is left without (the output is then not written).
 bool AddAltitudes(const CPersonalCommandLine& line, CTrack& track, const TrackList& further,
                   std::ostream& err) {
-  const auto folder = TileFolder(line, err);
-  if (!folder) return false;
-  SrtmTileFolder tiles(*folder);
-  bool complete = true;
-  auto add = [&](CTrack& each) {
-    if (const auto gap = AddTileAltitudes(each, tiles)) {
-      Tell(err, line.input, TileGapText(*gap));
-      complete = false;
-    }
-  };
-  add(track);
-  for (const auto& other : further) add(*other);
-  return complete;
+  const std::filesystem::path folder = TileFolder(line);
+  return folder.empty() ? AddServiceAltitudes(line, track, further, err)
+                        : AddFolderAltitudes(line, folder, track, further, err);
 }
 
 int Convert(const CPersonalCommandLine& line, const CommandLineServices& services,

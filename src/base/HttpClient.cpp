@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <utility>
 
 namespace tessaro {
 namespace {
@@ -11,6 +13,8 @@ namespace {
 constexpr long kMaxRedirections = 5;
 constexpr const char* kAllowedProtocols = "http,https";
 constexpr long kFirstGoodStatus = 200, kFirstBadStatus = 300;
+constexpr std::string_view kSchemeMark = "://";
+constexpr std::string_view kDefaultScheme = "http://";
 
 // What the callbacks of one transfer share with it.
 struct Transfer {
@@ -58,17 +62,59 @@ HttpOutcome OutcomeOf(CURLcode code, const Transfer& transfer) {
   }
 }
 
+using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
+
+// Null when there are no headers or memory runs out.
+HeaderList MakeHeaderList(const std::vector<std::string>& headers) {
+  HeaderList list(nullptr, &curl_slist_free_all);
+  for (const std::string& header : headers) {
+    curl_slist* longer = curl_slist_append(list.get(), header.c_str());
+    if (longer == nullptr) return HeaderList(nullptr, &curl_slist_free_all);
+    list.release();
+    list.reset(longer);
+  }
+  return list;
+}
+
 }  // namespace
 
+struct HttpClient::Request {
+  const std::string& url;
+  std::optional<std::string_view> postBody;  // none: a GET
+  std::vector<std::string> headers;
+};
+
 HttpAnswer HttpClient::Get(const std::string& url, const CancelToken* cancel) const {
+  return Perform({url, std::nullopt, {}}, cancel);
+}
+
+HttpAnswer HttpClient::Post(const std::string& url, std::string_view body,
+                            const std::vector<std::string>& headers,
+                            const CancelToken* cancel) const {
+  std::vector<std::string> all = headers;
+  // Sends the body at once rather than waiting for a "100 Continue" that many servers
+  // never send.
+  all.emplace_back("Expect:");
+  return Perform({url, body, std::move(all)}, cancel);
+}
+
+HttpAnswer HttpClient::Perform(const Request& request, const CancelToken* cancel) const {
   InitialiseOnce();
   HttpAnswer answer;
   const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(),
                                                                   &curl_easy_cleanup);
-  if (!curl) return answer;
+  const HeaderList headers = MakeHeaderList(request.headers);
+  if (!curl || (!request.headers.empty() && !headers)) return answer;
   Transfer transfer{cancel, limits_.maxBodyBytes, {}};
   CURL* handle = curl.get();
-  curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
+  if (request.postBody) {
+    curl_easy_setopt(handle, CURLOPT_POST, 1L);
+    curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.postBody->data());
+    curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE,
+                     static_cast<curl_off_t>(request.postBody->size()));
+  }
+  if (headers) curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
   curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
   curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
   curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
@@ -99,6 +145,15 @@ HttpAnswer HttpClient::Get(const std::string& url, const CancelToken* cancel) co
     answer.body = std::move(transfer.body);
   }
   return answer;
+}
+
+std::string ServiceUrl(std::string_view host, std::string_view path) {
+  while (host.ends_with('/')) host.remove_suffix(1);
+  std::string url = host.find(kSchemeMark) == std::string_view::npos ? std::string(kDefaultScheme)
+                                                                      : std::string();
+  url.append(host);
+  url.append(path);
+  return url;
 }
 
 }  // namespace tessaro

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/CancelToken.h"
 
@@ -44,9 +46,22 @@ class HttpClient {
   // answer is complete, a limit is hit or `cancel` (may be null) is set; a cancel is seen
   // within about a second, the transfer library's progress period.
   HttpAnswer Get(const std::string& url, const CancelToken* cancel = nullptr) const;
+  // POSTs `body` as it is to `url`, with `headers` ("Name: value" each, replacing the
+  // transfer library's own of that name) added; limits, answer and cancel as Get.
+  HttpAnswer Post(const std::string& url, std::string_view body,
+                  const std::vector<std::string>& headers,
+                  const CancelToken* cancel = nullptr) const;
 
  private:
+  struct Request;
+  HttpAnswer Perform(const Request& request, const CancelToken* cancel) const;
+
   HttpLimits limits_;
 };
+
+// The URL of `path` (starting with "/") on a service configured as `host`: a bare name or
+// address ("api.example.org", "127.0.0.1:8080") means http; one given with its scheme
+// ("https://api.example.org") keeps it. A trailing "/" of the host is dropped.
+std::string ServiceUrl(std::string_view host, std::string_view path);
 
 }  // namespace tessaro

@@ -25,7 +25,6 @@ namespace {
 constexpr int kCannotOpenMessage = 62461;
 constexpr int kNoAltitudeMessage = 62454;
 constexpr int kNoValidTimeMessage = 62455;
-constexpr int kAltitudeDownloadQuestion = 62516;
 constexpr int kJoinDistanceQuestion = 62515;
 constexpr const char* kGpxSavedMessage = "%s\nGuardat: %.2f seg";
 constexpr const char* kNoPointsMessage = "El track no tiene puntos";
@@ -62,7 +61,10 @@ CTessaroDoc::CTessaroDoc(DocumentList& list)
       profile_(ProfileSettings::Read(list.Store())),
       templateLines_(list.Store().Get(keys::Textes)),
       body_(BodyData::Read(list.Store())),
-      track_(std::make_unique<CTrack>(AnalysisSettings::Read(list.Store()))) {}
+      track_(std::make_unique<CTrack>(AnalysisSettings::Read(list.Store()))),
+      tileFolder_(list.Store().Get(keys::Carpeta_Alturas)),
+      elevation_(ElevationService::Read(list.Store())),
+      routeDifficulty_(RouteDifficultyService::Read(list.Store())) {}
 
 CTessaroDoc::~CTessaroDoc() {
   loader_.Stop();
@@ -94,6 +96,7 @@ bool CTessaroDoc::TakeLoadedFile(LoadedFile file) {
     Tell(LoadString(kCannotOpenMessage));
     return false;
   }
+  altitudeDownload_.Stop();
   track_ = std::move(file.track);
   pathName_ = track_->path;
   title_ = pathName_.filename().string();
@@ -117,6 +120,7 @@ void CTessaroDoc::OpenFurtherTracks(TrackList& tracks) {
 
 void CTessaroDoc::TakeTrack(std::unique_ptr<CTrack> track, std::string title, OpenMode mode) {
   quiet_ = mode == OpenMode::kQuiet;
+  altitudeDownload_.Stop();
   track_ = std::move(track);
   title_ = std::move(title);
   pathName_.clear();
@@ -127,10 +131,12 @@ void CTessaroDoc::TakeTrack(std::unique_ptr<CTrack> track, std::string title, Op
 void CTessaroDoc::OnTrackLoaded() {
   if (settings_.depthMode) track_->NegateAltitudes();
   TellLoadWarnings();
-  if (!track_->HasAltitude()) OfferAltitudeDownload();
+  const bool addAltitudes = !track_->HasAltitude() && AcceptAltitudeOffer();
   if (!track_->HasTime()) Tell(LoadString(kNoValidTimeMessage));
   LoadAutoWaypoints();
   OnTrackChanged();
+  // Last: the download writes the points from here on.
+  if (addAltitudes) AddAltitudes();
 }
 
 void CTessaroDoc::TellLoadWarnings() const {
@@ -141,13 +147,9 @@ void CTessaroDoc::TellLoadWarnings() const {
   Tell(text);
 }
 
-void CTessaroDoc::OfferAltitudeDownload() {
-  const DocumentServices& services = list_.Services();
-  if (quiet_ || !services.downloadAltitudes) return;
-  const std::string question =
-      LoadString(kNoAltitudeMessage) + "\r\n" +
-      FillMessage(LoadString(kAltitudeDownloadQuestion), {services.elevationHost});
-  if (list_.Ui().AskYesNo(question)) services.downloadAltitudes(*this);
+bool CTessaroDoc::AcceptAltitudeOffer() {
+  if (quiet_ || !CanAddAltitudes()) return false;
+  return list_.Ui().AskYesNo(LoadString(kNoAltitudeMessage) + "\r\n" + AltitudeQuestion());
 }
 
 void CTessaroDoc::LoadAutoWaypoints() {
@@ -174,10 +176,16 @@ void CTessaroDoc::RebuildSeries() {
 // --- Commands ---
 
 CommandState CTessaroDoc::State(CommandId id) const {
+  CommandState state = IdleState(id);
+  if (DownloadingAltitudes() && TouchesPoints(id)) state.enabled = false;
+  return state;
+}
+
+CommandState CTessaroDoc::IdleState(CommandId id) const {
   const int mode = OverlayMode();
   if (IsJoinCommand(id)) {
     const CTessaroDoc* other = list_.At(JoinPosition(id));
-    return {other != nullptr && other != this, false};
+    return {other != nullptr && other != this && !other->DownloadingAltitudes(), false};
   }
   if (const auto state = MarkerCommandState(id)) return *state;
   if (const auto state = OziCommandState(id)) return *state;
@@ -212,12 +220,15 @@ CommandState CTessaroDoc::State(CommandId id) const {
       return {true, profile_.curveStyle == CurveStyle::kFilled};
     case CommandId::kCurveGradient:
       return {true, profile_.curveStyle == CurveStyle::kGradient};
+    case CommandId::kAddAltitudes:
+      return {CanAddAltitudes(), false};
     default:
       return {};
   }
 }
 
 void CTessaroDoc::Execute(CommandId id) {
+  if (TouchesPoints(id) && !State(id).enabled) return;
   if (IsJoinCommand(id)) return JoinTrack(JoinPosition(id));
   switch (id) {
     case CommandId::kGeneratePng:
@@ -279,6 +290,8 @@ void CTessaroDoc::Execute(CommandId id) {
       return ExecuteMarkerCommand(id);
     case CommandId::kRouteSheet:
       return MakeRouteSheet();
+    case CommandId::kAddAltitudes:
+      return AskAndAddAltitudes();
     case CommandId::kOziWholeTrack:
     case CommandId::kOziTrackPieces:
     case CommandId::kOziMapFeatures:
@@ -421,6 +434,7 @@ std::optional<PictureSize> CTessaroDoc::FixedImageSize() const {
 }
 
 void CTessaroDoc::Draw(Canvas& canvas) const {
+  const DrawingLock lock = LockForDrawing();
   ProfileSettings settings = profile_;
   settings.overlayMode = OverlayMode();
   const std::vector<std::string> lines = StatisticsLines();
@@ -428,7 +442,25 @@ void CTessaroDoc::Draw(Canvas& canvas) const {
 }
 
 std::vector<std::string> CTessaroDoc::StatisticsLines() const {
-  return ExpandTemplate(templateLines_, {*track_, body_, {}});
+  return ExpandTemplate(templateLines_,
+                        {*track_, body_, [this] { return routeDifficulty_.Text(); }});
+}
+
+std::vector<std::string> CTessaroDoc::ViewStatisticsLines() {
+  const PostToDocuments& post = list_.Services().post;
+  // An empty document, or one whose file still loads, has nothing to send yet.
+  if (!post || loading_ || track_->Count() == 0) return StatisticsLines();
+  return ExpandTemplate(templateLines_, {*track_, body_, [this, &post] {
+                                           return routeDifficulty_.RouteDifficultyText(
+                                               track_->path, post, [this] { Redraw(); });
+                                         }});
+}
+
+DrawingLock CTessaroDoc::LockForDrawing() const {
+  DrawingLock lock;
+  lock.emplace_back(pointsLock_);
+  if (overlayDocument_ != nullptr) lock.emplace_back(overlayDocument_->pointsLock_);
+  return lock;
 }
 
 std::filesystem::path CTessaroDoc::DialogFolder() const {

@@ -10,22 +10,27 @@
 #include <string>
 #include <vector>
 
+#include "document/AltitudeDownloadWorker.h"
 #include "document/CommandId.h"
 #include "document/DocumentSettings.h"
 #include "document/OrthophotoDownloads.h"
+#include "document/RouteDifficulty.h"
 #include "document/TrackFileLoad.h"
 #include "formats/TrackFileType.h"
 #include "model/CTrack.h"
+#include "model/ElevationDownload.h"
 #include "view/Calories.h"
 #include "view/Canvas.h"
 #include "view/ProfilePicture.h"
 #include "view/ProfileSettings.h"
+#include "view/ProfileViewModel.h"
 #include "view/TrackSeries.h"
 
 namespace tessaro {
 
 class AddTimeForm;
 class CFotos;
+struct TileHeights;
 class DocumentDialogs;
 class DocumentList;
 
@@ -37,8 +42,9 @@ class CTessaroDoc {
  public:
   // Reads the settings from the list's store; the track starts empty.
   explicit CTessaroDoc(DocumentList& list);
-  // Cancels a load and the route sheet's downloads in progress and waits for them, then
-  // writes back the six settings of DocumentSettings::WriteBack.
+  // Cancels a load, the route sheet's downloads, the altitude download and the
+  // route-difficulty upload in progress and waits for them, then writes back the six settings
+  // of DocumentSettings::WriteBack.
   ~CTessaroDoc();
   CTessaroDoc(const CTessaroDoc&) = delete;
   CTessaroDoc& operator=(const CTessaroDoc&) = delete;
@@ -110,11 +116,23 @@ class CTessaroDoc {
   std::optional<PictureSize> FixedImageSize() const;
   // The profile with the statistics text and the overlay, at the canvas size.
   void Draw(Canvas& canvas) const;
-  // The statistics text, one entry per template line, its tokens expanded afresh.
+  // The statistics text, one entry per template line, its tokens expanded afresh; [IB]
+  // shows what is known of the route difficulty and asks nothing (images off the screen).
   std::vector<std::string> StatisticsLines() const;
   // The downloads of the last route sheet (null before the first) and its page.
   const std::shared_ptr<OrthophotoDownloads>& RouteSheetJob() const { return routeSheet_; }
   const std::filesystem::path& RouteSheetPage() const { return routeSheetPage_; }
+  // As StatisticsLines, for a view on the screen: the first [IB] once the track is in
+  // starts the upload of its file, and the answer redraws the views.
+  std::vector<std::string> ViewStatisticsLines();
+  // Held while the points of this track and of the overlay's are read on the documents'
+  // thread (drawing): the altitude download writes them meanwhile.
+  DrawingLock LockForDrawing() const;
+  // From "Añadir alturas..." (or the question after a load) until its heights are in; the
+  // commands that read or change the points are disabled meanwhile.
+  bool DownloadingAltitudes() const { return altitudeDownload_.Running(); }
+  // kDifficultyNeverAsked, kDifficultyRunning, kDifficultyFailed or the route's index.
+  double RouteDifficultyValue() const { return routeDifficulty_.Value(); }
   // "Crear Bitmap": from now on the document's images take the size of its view, whatever
   // `TamanyFixe` says.
   void UseViewImageSize() { settings_.fixedImageSize = false; }
@@ -126,9 +144,27 @@ class CTessaroDoc {
   // What the load mended or left out of the file (a cut file, impossible positions,
   // repaired times), in one message.
   void TellLoadWarnings() const;
-  // Asks whether to download the missing altitudes, when the program can.
-  void OfferAltitudeDownload();
+  // Asks whether to add the missing altitudes, when the program can; true for Yes.
+  bool AcceptAltitudeOffer();
   void LoadAutoWaypoints();
+  // The altitude commands (CTessaroDocAltitudes.cpp).
+  // A tile folder is set, or the elevation service and a way to report from a worker.
+  bool CanAddAltitudes() const;
+  bool CanDownloadAltitudes() const;
+  // The question before adding altitudes: it names the tile folder or the service's host.
+  std::string AltitudeQuestion() const;
+  void AskAndAddAltitudes();
+  // From the tile folder when set (no network), the points it lacks (or all) from the
+  // elevation service.
+  void AddAltitudes();
+  void TakeTileHeights(const TileHeights& heights);
+  void StartAltitudeDownload(std::vector<int> points);
+  void FinishAltitudeDownload(const ElevationResult& result);
+  // Every point has its new altitude: statistics, markers, range and series follow.
+  void TakeNewAltitudes();
+  // The commands that read or change the points, disabled while the download writes them.
+  static bool TouchesPoints(CommandId id);
+  CommandState IdleState(CommandId id) const;
   void RebuildSeries();
   void ShowSeries(int mode);
   void ShowSensor(int mode, const SensorSummary& sensor);
@@ -186,6 +222,13 @@ class CTessaroDoc {
   std::shared_ptr<OrthophotoDownloads> routeSheet_;
   std::filesystem::path routeSheetPage_;
   int trackRevision_ = 0;
+  std::filesystem::path tileFolder_;
+  ElevationService elevation_;
+  // Guards the points' altitudes between the download's thread and the drawing.
+  mutable std::mutex pointsLock_;
+  // After what they use, so that they go first: no worker outlives the track it reads.
+  RouteDifficulty routeDifficulty_;
+  AltitudeDownloadWorker altitudeDownload_;
   // Last, so that it is the first to go: no load outlives what it reports to.
   TrackLoadWorker loader_;
 };

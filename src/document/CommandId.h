@@ -39,6 +39,7 @@ enum class CommandId : int {
   kDeletePhotos = 33015,        // "Borrar Fotos"
   kDeleteWaypoints = 33016,     // "Borrar Waypoints"
   kAddTime = 33054,             // "Añadir Tiempo"
+  kAddAltitudes = 33046,        // "Añadir alturas..."
   kStepMarkers = 33048,         // "Crear Puntos Km..."
   kRouteSheet = 33024,          // "Genera Rutometro..."
   kOziWholeTrack = 32796,       // "Completo"

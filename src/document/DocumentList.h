@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/CTessaroDoc.h"
+#include "document/ReportChannel.h"
 #include "document/RouteSheet.h"
 
 namespace tessaro {
@@ -24,11 +25,10 @@ struct DocumentServices {
   // Draws the document's profile (CTessaroDoc::Draw) into the PNG file `png`, at the fixed
   // image size or else at its view's size; false when it could not be made or written.
   std::function<bool(const CTessaroDoc& document, const std::filesystem::path& png)> renderPng;
-  // Starts downloading the missing altitudes of the document's track from `elevationHost`;
-  // unset while the program has no such download, and then a track without altitudes is
-  // opened without offering it.
-  std::function<void(CTessaroDoc& document)> downloadAltitudes;
-  std::string elevationHost;
+  // Queues a task onto the documents' thread, from any thread: how the documents' workers
+  // (the altitude download, the route-difficulty upload) report. Unset, no such worker
+  // starts: altitudes come only from a tile folder, and [IB] shows "....".
+  PostToDocuments post;
   // The photo, waypoint and timing dialogs; without them those commands do nothing.
   DocumentDialogs* dialogs = nullptr;
   // The link to the moving-map program; without it, or before it connects, the commands

@@ -30,8 +30,10 @@ const ProfileSettings& DocumentViewModel::Settings() const {
   return settings_;
 }
 
+DrawingLock DocumentViewModel::LockForDrawing() const { return document_.LockForDrawing(); }
+
 ProfileInputs DocumentViewModel::DrawingInputs() {
-  textLines_ = document_.StatisticsLines();
+  textLines_ = document_.ViewStatisticsLines();
   return {document_.Track(),          Settings(),          textLines_, &document_.Slope(),
           &document_.Speed(), document_.OverlayTrack()};
 }

@@ -41,6 +41,7 @@ class DocumentViewModel : public ProfileViewModel {
 
   CTrack& Track() override;
   const ProfileSettings& Settings() const override;
+  DrawingLock LockForDrawing() const override;
   ProfileInputs DrawingInputs() override;
   void InsertMarker(std::unique_ptr<CFotos> marker) override;
   bool DeleteMarker(std::uint64_t serial) override;

@@ -136,6 +136,11 @@ const PreferenceField kFields[] = {
     {kTessaro, keys::MetricaUS.name, 25,
      FlagBinding{keys::MetricaUS, &P::metricaUS, FlagText::kDecimal}},
     {kTessaro, keys::CampWaypoints.name, 42, TextBinding{keys::CampWaypoints, &P::campWaypoints}},
+    {kMisc, keys::Carpeta_Alturas.name, 44, TextBinding{keys::Carpeta_Alturas, &P::carpetaAlturas}},
+    {kMisc, keys::Servidor_Alturas.name, 45,
+     TextBinding{keys::Servidor_Alturas, &P::servidorAlturas}},
+    {kMisc, keys::Usuari_Alturas.name, 46, TextBinding{keys::Usuari_Alturas, &P::usuariAlturas}},
+    {kMisc, keys::Servidor_IBP.name, 47, TextBinding{keys::Servidor_IBP, &P::servidorIBP}},
 };
 
 template <typename... Handlers>

@@ -64,6 +64,11 @@ struct PreferenceValues {
   std::string waypointsAutoFile;
   bool importaSiNoWpts = false;
   bool metricaUS = false;
+  // Altitudes: the folder of elevation tiles, the web services' hosts, the elevation account.
+  std::string carpetaAlturas;
+  std::string servidorAlturas;
+  std::string usuariAlturas;
+  std::string servidorIBP;
 
   friend bool operator==(const PreferenceValues&, const PreferenceValues&) = default;
 };

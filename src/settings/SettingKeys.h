@@ -165,6 +165,16 @@ inline constexpr IntKey TN_r{"TN_r", 10};
 inline constexpr BinaryKey Columnes{"Columnes"};
 // A folder of elevation tiles ("N41E002.hgt"); when set, altitudes come from it, offline.
 inline constexpr TextKey Carpeta_Alturas{"Carpeta_Alturas", ""};
+// The web services that enrich a track. A host is a name or address with an optional port
+// ("127.0.0.1:8080", plain http) or given with its scheme ("https://..."). The elevation
+// service answers "/astergdem?lats=...&lngs=...&username=..." with one height a line and
+// needs a free account's user name. No public service answers the route-difficulty upload:
+// an empty host leaves [IB] showing "Err." without any request.
+inline constexpr TextKey Servidor_Alturas{"Servidor_Alturas", "api.geonames.org"};
+inline constexpr TextKey Usuari_Alturas{"Usuari_Alturas", "kelbrin_ops"};
+inline constexpr TextKey Servidor_IBP{"Servidor_IBP", ""};
+inline constexpr TextKey Clau_IBP{"Clau_IBP", "q7m2vtr9kx4bwz1hs8dn"};
+inline constexpr TextKey Compte_IBP{"Compte_IBP", "ka7730192845zvenq"};
 // Where "Busca actualizaciones" reads the published version (scheme and host, no path) and
 // the page it sends the user to when a newer one exists.
 inline constexpr TextKey Servidor_Versio{"Servidor_Versio", "https://www.tessaro.org"};

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #include "model/CTrack.h"
 #include "view/ProfileDrawing.h"
@@ -12,9 +14,16 @@
 
 namespace tessaro {
 
+// Held while a drawing reads the points of the tracks it shows, which a worker may be
+// writing meanwhile (the altitude download).
+using DrawingLock = std::vector<std::unique_lock<std::mutex>>;
+
 class ProfileViewModel {
  public:
   virtual ~ProfileViewModel() = default;
+
+  // To hold while drawing or reading the points; none for tracks no worker writes.
+  virtual DrawingLock LockForDrawing() const { return {}; }
 
   // The track shown. The view keeps in its markers the hit boxes of its last drawing.
   virtual CTrack& Track() = 0;

@@ -9,8 +9,11 @@
 
 #include "formats/TrackLoader.h"
 #include "model/CTrack.h"
+#include "settings/SettingsStore.h"
 #include "support/ChildProcess.h"
+#include "support/ElevationServer.h"
 #include "support/MessageCapture.h"
+#include "support/ProgramRun.h"
 #include "support/SrtmTiles.h"
 #include "support/TempFolder.h"
 #include "support/TrackFixtures.h"
@@ -295,9 +298,6 @@ TEST_F(AltitudesCommandTest, WithoutUsableTilesTheCommandSaysWhyAndWritesNothing
     std::vector<std::string> options;
     std::string about, message;
   } cases[] = {
-      {{}, input_,
-       "El servicio de alturas en línea no está configurado: indique una carpeta de teselas con "
-       "--dem"},
       {{"--dem", (dir_ / "none").string()}, (dir_ / "none").string(),
        "No puedo leer la carpeta de teselas"},
       {{"--dem", dir_.Path().string()}, input_,
@@ -310,6 +310,56 @@ TEST_F(AltitudesCommandTest, WithoutUsableTilesTheCommandSaysWhyAndWritesNothing
     std::ostringstream out, err;
     EXPECT_EQ(RunCommandLine(args, out, err), std::optional<int>(1));
     EXPECT_EQ(err.str(), "tessaro: " + c.about + ": " + c.message + "\n");
+    EXPECT_FALSE(std::filesystem::exists(output_));
+  }
+}
+
+// The program run on its own, with a settings file of the test's: the elevation service
+// named there, no tile folder.
+class OnlineAltitudesCommandTest : public AltitudesCommandTest {
+ protected:
+  testing::ProgramOutcome Run(const std::string& host) {
+    SettingsStore settings(dir_ / "Tessaro.conf");
+    settings.Set(keys::Servidor_Alturas, host);
+    return testing::RunProgram("TESSARO_CONFIG='" + settings.File().string() + "'",
+                               "-C '" + input_ + "' '" + output_.string() + "' --altitudes");
+  }
+};
+
+TEST_F(OnlineAltitudesCommandTest, WithoutTilesTheServiceGivesTheAltitudes) {
+  testing::ElevationServer server([](int, int positions) {
+    return testing::ElevationReply{"200 OK", testing::ElevationServer::Heights(positions, 700)};
+  });
+  const testing::ProgramOutcome outcome = Run(server.Host());
+  EXPECT_EQ(outcome.status, 0) << outcome.errorText;
+  EXPECT_EQ(server.Paths(),
+            std::vector<std::string>{"/astergdem?lats=41.500000,41.500000,41.500000,&lngs=2.500000,"
+                                     "2.500500,2.501000,&username=kelbrin_ops"});
+  CTrack track{AnalysisSettings{}};
+  ASSERT_TRUE(LoadTrack(track, output_));
+  EXPECT_FALSE(track.noAltitude);
+  EXPECT_EQ(track.points.altitude, (std::vector<double>{700, 701, 702}));
+}
+
+TEST_F(OnlineAltitudesCommandTest, AServiceMissingOrFailingIsSaidAndNothingWritten) {
+  testing::ElevationServer quota([](int, int) {
+    return testing::ElevationReply{"200 OK", "the daily limit of 20000 credits has been exceeded"};
+  });
+  const struct {
+    std::string host, message;
+  } cases[] = {
+      {"",
+       "El servicio de alturas en línea no está configurado: indique una carpeta de teselas con "
+       "--dem"},
+      {quota.Host(),
+       "La descarga de alturas está incompleta: el servidor no ha dado la altura de 3 de 3 "
+       "puntos"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.host);
+    const testing::ProgramOutcome outcome = Run(c.host);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.errorText, "tessaro: " + input_ + ": " + c.message + "\n");
     EXPECT_FALSE(std::filesystem::exists(output_));
   }
 }

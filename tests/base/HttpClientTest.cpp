@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <thread>
 
@@ -56,18 +52,10 @@ TEST(HttpClientTest, AStatusOutsideTwoHundredsIsNoAnswer) {
 }
 
 TEST(HttpClientTest, ADeadServerIsSaidAtOnce) {
-  // A port bound but not listening refuses every connection.
-  const int holder = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  ASSERT_EQ(::bind(holder, reinterpret_cast<sockaddr*>(&address), length), 0);
-  ::getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length);
-  const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+  const testing::RefusingPort dead;
+  ASSERT_TRUE(dead.Bound());
   const auto start = Clock::now();
-  const HttpAnswer answer = HttpClient(QuickLimits()).Get(url);
-  ::close(holder);
+  const HttpAnswer answer = HttpClient(QuickLimits()).Get("http://" + dead.Host() + "/");
   EXPECT_EQ(answer.outcome, HttpOutcome::kCannotConnect);
   EXPECT_FALSE(answer.error.empty());
   EXPECT_LT(SecondsSince(start), 1.0);
@@ -118,6 +106,38 @@ TEST(HttpClientTest, AnotherThreadCancelsAStalledTransfer) {
   canceller.join();
   EXPECT_EQ(answer.outcome, HttpOutcome::kCancelled);
   EXPECT_LT(SecondsSince(start), 3.0);
+}
+
+TEST(HttpClientTest, APostSendsItsBodyAndHeadersAsGiven) {
+  const std::string sent = std::string("--b\r\nname=\"x\"\r\n\0\xff", 17) + "end";
+  std::string received;
+  LoopbackServer server([&](int socket, const std::string& head) {
+    received = LoopbackServer::ReadBody(socket, head);
+    LoopbackServer::Send(socket, LoopbackServer::Answer("200 OK", "12,5"));
+  });
+  const HttpAnswer answer = HttpClient(QuickLimits())
+                                .Post(server.Url("/api/"), sent,
+                                      {"Content-Type: multipart/form-data; boundary=b"});
+  EXPECT_EQ(answer.outcome, HttpOutcome::kOk);
+  EXPECT_EQ(answer.body, "12,5");
+  EXPECT_EQ(received, sent);
+  const std::string head = server.LastRequest();
+  EXPECT_TRUE(head.starts_with("POST /api/ HTTP/1.1\r\n"));
+  EXPECT_NE(head.find("\r\nContent-Type: multipart/form-data; boundary=b\r\n"), std::string::npos);
+  EXPECT_NE(head.find("\r\nContent-Length: 20\r\n"), std::string::npos);
+}
+
+TEST(HttpClientTest, AServiceHostWithoutSchemeIsPlainHttp) {
+  struct Case {
+    const char* host;
+    const char* url;
+  };
+  for (const Case c : {Case{"api.example.org", "http://api.example.org/p?q=1"},
+                       Case{"127.0.0.1:8080", "http://127.0.0.1:8080/p?q=1"},
+                       Case{"https://api.example.org/", "https://api.example.org/p?q=1"},
+                       Case{"http://127.0.0.1:9", "http://127.0.0.1:9/p?q=1"}}) {
+    EXPECT_EQ(ServiceUrl(c.host, "/p?q=1"), c.url) << c.host;
+  }
 }
 
 TEST(HttpClientTest, OnlyHttpAndHttpsAreFetched) {

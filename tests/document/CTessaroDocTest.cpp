@@ -5,6 +5,7 @@
 #include "model/Geodesy.h"
 #include "model/Statistics.h"
 #include "settings/StringTable.h"
+#include "support/ElevationServer.h"
 #include "view/RecordingCanvas.h"
 
 namespace tessaro::testing {
@@ -80,17 +81,25 @@ TEST_F(DocumentTest, WhatTheLoadMendedIsToldWhenInteractive) {
 }
 
 TEST_F(DocumentTest, TrackWithoutAltitudesOffersTheDownloadOnlyWhenInteractive) {
+  ElevationServer server([](int, int positions) {
+    return ElevationReply{"200 OK", ElevationServer::Heights(positions, 500)};
+  });
+  store.Set(keys::Servidor_Alturas, server.Host());
   const auto flat = dir.Write(
       "flat.gpx", Gpx("<trk><trkseg><trkpt lat=\"41.4\" lon=\"2.1\"/><trkpt lat=\"41.401\" "
                       "lon=\"2.1\"/></trkseg></trk>"));
   ASSERT_NE(List().Open(flat, OpenMode::kQuiet), nullptr);
   EXPECT_TRUE(ui.questions.empty());
   ui.answerYes = true;
-  ASSERT_NE(List().Open(flat), nullptr);
+  const CTessaroDoc* document = List().Open(flat);
+  ASSERT_NE(document, nullptr);
   ASSERT_EQ(ui.questions.size(), 1u);
   EXPECT_TRUE(ui.questions[0].starts_with(LoadString(62454) + "\r\n"));
-  EXPECT_NE(ui.questions[0].find("servidor alturas.example.org."), std::string::npos);
-  EXPECT_EQ(altitudeDownloads, 1);
+  EXPECT_NE(ui.questions[0].find("servidor " + server.Host() + "."), std::string::npos);
+  ASSERT_TRUE(RunPostedUntil([&] { return !document->DownloadingAltitudes(); }));
+  EXPECT_EQ(server.Paths().size(), 1u);
+  EXPECT_EQ(document->Track().points.altitude, (std::vector<double>{500, 501}));
+  EXPECT_FALSE(document->Track().noAltitude);
 }
 
 TEST_F(DocumentTest, AutomaticWaypointsOnlyForTracksWithAtMostTwo) {

@@ -2,10 +2,14 @@
 // Shared by the document tests: a user interface that records what it is shown and answers
 // as told, a document list over a settings file of the test's own, and small GPX files.
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "document/DocumentList.h"
@@ -41,10 +45,13 @@ class FakeUi : public DocumentUi {
 };
 
 // A scratch folder holding the settings file, the fake interface, the PNG paths rendered, the
-// altitude downloads started, and a list of documents over them (built on first use, so that a test
+// reports the documents' workers posted, and a list of documents over them (built on first use, so that a test
 // can set keys first).
 class DocumentFixture : public ::testing::Test {
  protected:
+  // No test reaches a service outside this machine: one that needs a service names its own.
+  DocumentFixture() { store.Set(keys::Servidor_Alturas, ""); }
+
   DocumentList& List() {
     if (!list_) {
       DocumentServices services;
@@ -52,8 +59,10 @@ class DocumentFixture : public ::testing::Test {
         renderedPngs.push_back(png);
         return true;
       };
-      services.downloadAltitudes = [this](CTessaroDoc&) { ++altitudeDownloads; };
-      services.elevationHost = "alturas.example.org";
+      services.post = [this](std::function<void()> task) {
+        const std::lock_guard lock(postedLock_);
+        posted_.push_back(std::move(task));
+      };
       services.dialogs = dialogs;
       services.ozi = ozi;
       list_.emplace(store, ui, std::move(services));
@@ -63,15 +72,34 @@ class DocumentFixture : public ::testing::Test {
   // The settings as a new reader of the file sees them.
   SettingsStore Reread() const { return SettingsStore(store.File()); }
 
+  // Runs on this thread, as the program's event loop does, what the documents' workers
+  // posted, until `done` holds; false when it does not within a few seconds.
+  bool RunPostedUntil(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + kLongestWait;
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::vector<std::function<void()>> tasks;
+      {
+        const std::lock_guard lock(postedLock_);
+        tasks.swap(posted_);
+      }
+      for (const auto& task : tasks) task();
+      if (tasks.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+  static constexpr std::chrono::seconds kLongestWait{10};
+
   TempFolder dir;
   SettingsStore store{dir / "Tessaro.conf"};
   FakeUi ui;
   std::vector<std::filesystem::path> renderedPngs;
-  int altitudeDownloads = 0;
   DocumentDialogs* dialogs = nullptr;  // the photo, waypoint and timing dialogs, when set
   OziLink* ozi = nullptr;              // the link to the moving-map program, when set
 
  private:
+  std::mutex postedLock_;
+  std::vector<std::function<void()>> posted_;
   std::optional<DocumentList> list_;
 };
 

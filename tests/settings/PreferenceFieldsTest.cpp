@@ -55,7 +55,8 @@ TEST(PreferenceFieldsTest, OkWritesTheKeysInTheSheetsOrder) {
       "WaypointsAutoFile", "AutoWaypoints", "ImportaSiNoWpts", "MetricaUS", "AlturaMaximaFixa",
       "AlturaMinimaFixa", "FixaAlturaMaxima", "FixaAlturaMinima", "DistanciaFixa",
       "EjeDistanciaFijo", "UsarDist3D", "ParamEixos", "CadaXKm", "CadaYm", "ServidorWMS",
-      "CapaWMS", "Textes", "DonaHome", "Pes", "Edat", "CampWaypoints", "EtiquetaAlturaWpts"};
+      "CapaWMS", "Textes", "DonaHome", "Pes", "Edat", "CampWaypoints", "EtiquetaAlturaWpts",
+      "Carpeta_Alturas", "Servidor_Alturas", "Usuari_Alturas", "Servidor_IBP"};
   const SettingsChanges changes = PreferenceChanges(SamplePreferences());
   std::vector<std::string> written;
   for (const auto& change : changes.List()) {

@@ -41,6 +41,8 @@ TEST(SettingsFileTest, ExportWritesEachSectionOnceInTheTablesOrder) {
       "Textes=Distancia: [D] km\\Vel [V\\] y pend [P\\]\\[V\\][P\\]\\\\A\xF1" "adir\\\r\n"
       "[Misc]\r\nTexteFixe=1\r\nCorreccioTemps=-3600\r\nPuntsPerTrack=500\r\n"
       "PathOzi=/home/ana/.wine/drive_c/OziExplorer/oziexp.exe\r\n"
+      "Carpeta_Alturas=/home/ana/dem\r\nServidor_Alturas=https://alturas.example.org\r\n"
+      "Usuari_Alturas=ana\r\nServidor_IBP=ibp.example.org:8080\r\n"
       "[TamanyPNG]\r\nAmple=640\r\nAlt=480\r\nTamanyFixe=1\r\n"
       "[Estadistiques]\r\nVelocitatMaximaParat=2.520000\r\nTempsVelocitatMaxima=12.300000\r\n"
       "DistanciaMinimaPendent=150.500000\r\nFiltreAltures=3\r\nAlturaComProfunditat=1\r\n"
@@ -73,6 +75,8 @@ TEST(SettingsFileTest, ExportThenImportRestoresEveryValue) {
   defaults.campWaypoints = "Nombre";
   defaults.pathOzi = "oziexp.exe";
   defaults.waypointsAutoFile = "a.wpt";
+  defaults.carpetaAlturas = "dem";
+  defaults.servidorIBP = "ibp.example.org";
   struct Case {
     const PreferenceValues& exported;
     const PreferenceValues& start;

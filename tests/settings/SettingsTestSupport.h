@@ -97,6 +97,10 @@ inline PreferenceValues SamplePreferences() {
   v.waypointsAutoFile = "/home/ana/wpts/all.wpt";
   v.importaSiNoWpts = false;
   v.metricaUS = true;
+  v.carpetaAlturas = "/home/ana/dem";
+  v.servidorAlturas = "https://alturas.example.org";
+  v.usuariAlturas = "ana";
+  v.servidorIBP = "ibp.example.org:8080";
   return v;
 }
 

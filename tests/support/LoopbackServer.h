@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -22,6 +23,7 @@ class LoopbackServer {
   using Handler = std::function<void(int socket, const std::string& request)>;
 
   static constexpr std::chrono::seconds kLongestStall{15};
+  static constexpr size_t kLongestBody = 1 << 20;
 
   explicit LoopbackServer(Handler handler) : handler_(std::move(handler)) {
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -61,6 +63,23 @@ class LoopbackServer {
     }
     return true;
   }
+  // The body that follows `head` on `socket`, as long as its Content-Length says (at most
+  // kLongestBody bytes); shorter when the client stops sending.
+  static std::string ReadBody(int socket, const std::string& head) {
+    const std::string field = "Content-Length: ";
+    const size_t at = head.find(field);
+    if (at == std::string::npos) return {};
+    const size_t length = std::min<size_t>(std::stoul(head.substr(at + field.size())), kLongestBody);
+    std::string body(length, '\0');
+    size_t got = 0;
+    while (got < length) {
+      const ssize_t n = ::recv(socket, body.data() + got, length - got, 0);
+      if (n <= 0) break;
+      got += static_cast<size_t>(n);
+    }
+    body.resize(got);
+    return body;
+  }
   // A whole answer with the given status line and body.
   static std::string Answer(const std::string& status, const std::string& body) {
     return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
@@ -97,6 +116,32 @@ class LoopbackServer {
   std::atomic<bool> stopping_{false};
   std::string lastRequest_;
   std::thread thread_;
+};
+
+// A loopback port bound but not listening: it refuses every connection, as a dead server.
+class RefusingPort {
+ public:
+  RefusingPort() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    bound_ = ::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) == 0;
+    ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+  }
+  ~RefusingPort() { ::close(socket_); }
+  RefusingPort(const RefusingPort&) = delete;
+  RefusingPort& operator=(const RefusingPort&) = delete;
+
+  bool Bound() const { return bound_; }
+  // "127.0.0.1:PORT".
+  std::string Host() const { return "127.0.0.1:" + std::to_string(port_); }
+
+ private:
+  int socket_;
+  int port_ = 0;
+  bool bound_ = false;
 };
 
 }  // namespace tessaro::testing

@@ -109,8 +109,17 @@ CMainFrame::CMainFrame(SettingsStore& store, ShowNotice notice)
           DocumentServices{[this](const CTessaroDoc& document, const std::filesystem::path& png) {
                              return RenderPng(document, png);
                            },
-                           {},
-                           {},
+                           // A worker's report may change what the menus and the
+                           // toolbar allow.
+                           [this](std::function<void()> task) {
+                             QMetaObject::invokeMethod(
+                                 this,
+                                 [this, task = std::move(task)] {
+                                   task();
+                                   RefreshCommandStates();
+                                 },
+                                 Qt::QueuedConnection);
+                           },
                            &dialogs_,
                            &ozi_,
                            RouteSheetTools{RenderToRgbImage, WriteReducedPhoto},
@@ -572,7 +581,7 @@ QMenu* CMainFrame::CreateEditMenu() {
   menu->addAction(DocumentAction(tr("Borrar Waypoints"), CommandId::kDeleteWaypoints));
   menu->addSeparator();
   menu->addAction(DocumentAction(tr("Añadir Tiempo"), CommandId::kAddTime));
-  menu->addAction(LaterAction(tr("Añadir alturas...")));
+  menu->addAction(DocumentAction(tr("Añadir alturas..."), CommandId::kAddAltitudes));
   joinMenu_ = menu->addMenu(tr("Unir Track"));  // position 8
   connect(joinMenu_, &QMenu::aboutToShow, this, &CMainFrame::RebuildJoinEntries);
   menu->addAction(DocumentAction(tr("Crear Puntos Km..."), CommandId::kStepMarkers));

@@ -3,49 +3,40 @@
 #include <vector>
 
 #include "model/CTrack.h"
-#include "model/Statistics.h"
+#include "model/NewAltitudes.h"
 #include "model/dem/SrtmTileFolder.h"
 
 namespace tessaro {
-namespace {
-
-constexpr double kNoDistanceLimit = -1;
-
-// Heights in metres, one per point; the gap instead when any point has none.
-std::optional<TileAltitudeGap> TerrainHeights(const TrackPoints& points, SrtmTileFolder& tiles,
-                                              std::vector<double>& metres) {
-  TileAltitudeGap gap;
-  metres.assign(points.latitude.size(), 0.0);
-  for (size_t i = 0; i < metres.size(); ++i) {
-    const auto height = tiles.AltitudeAt(points.latitude[i], points.longitude[i]);
-    if (height) {
-      metres[i] = *height;
+TileHeights LookUpTileHeights(const TrackPoints& points, SrtmTileFolder& tiles) {
+  TileHeights heights;
+  heights.metres.assign(points.latitude.size(), 0.0);
+  for (size_t i = 0; i < heights.metres.size(); ++i) {
+    if (const auto height = tiles.AltitudeAt(points.latitude[i], points.longitude[i])) {
+      heights.metres[i] = *height;
       continue;
     }
-    if (gap.points++ == 0) {
-      gap.firstTile = SrtmTileFolder::TileNameAt(points.latitude[i], points.longitude[i]);
+    if (heights.missing.empty()) {
+      heights.gap.firstTile = SrtmTileFolder::TileNameAt(points.latitude[i], points.longitude[i]);
     }
+    heights.missing.push_back(static_cast<int>(i));
   }
-  if (gap.points > 0) return gap;
-  return std::nullopt;
+  heights.gap.points = static_cast<int>(heights.missing.size());
+  return heights;
 }
 
-}  // namespace
+void WriteTileHeights(CTrack& track, const TileHeights& heights) {
+  track.points.altitude.resize(heights.metres.size());
+  track.points.altitudeFeet.resize(heights.metres.size());
+  for (size_t i = 0; i < heights.metres.size(); ++i) {
+    WriteAltitude(track.points, i, heights.metres[i], track.settings.usUnits, kFeetPerMetre);
+  }
+}
 
 std::optional<TileAltitudeGap> AddTileAltitudes(CTrack& track, SrtmTileFolder& tiles) {
-  std::vector<double> metres;
-  if (auto gap = TerrainHeights(track.points, tiles, metres)) return gap;
-  const bool feet = track.settings.usUnits;
-  track.points.altitude.resize(metres.size());
-  track.points.altitudeFeet.resize(metres.size());
-  for (size_t i = 0; i < metres.size(); ++i) {
-    track.points.altitudeFeet[i] = metres[i] * kFeetPerMetre;
-    track.points.altitude[i] = feet ? track.points.altitudeFeet[i] : metres[i];
-  }
-  track.altitudesInFeet = feet;
-  track.noAltitude = false;
-  ComputeStatistics(track);
-  track.PlaceMarkers(kNoDistanceLimit);
+  const TileHeights heights = LookUpTileHeights(track.points, tiles);
+  if (!heights.missing.empty()) return heights.gap;
+  WriteTileHeights(track, heights);
+  AdoptNewAltitudes(track);
   return std::nullopt;
 }
 

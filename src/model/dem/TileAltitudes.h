@@ -3,17 +3,33 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tessaro {
 
 class CTrack;
 class SrtmTileFolder;
+struct TrackPoints;
 
 // The points a tile folder could not give a height, and the tile the first of them needs.
 struct TileAltitudeGap {
   int points = 0;
   std::string firstTile;
 };
+
+// What the tiles give the points of a track.
+struct TileHeights {
+  std::vector<double> metres;  // one per point; 0 where the tiles have none
+  std::vector<int> missing;    // the points without a height, ascending
+  TileAltitudeGap gap;         // the same, as the user is told
+};
+
+// The terrain height of `tiles` at each point (positions taken as WGS 84, see below).
+TileHeights LookUpTileHeights(const TrackPoints& points, SrtmTileFolder& tiles);
+
+// Every point takes its height of `heights` (0 for the missing ones, for whoever fills them
+// next); nothing is rebuilt.
+void WriteTileHeights(CTrack& track, const TileHeights& heights);
 
 // Gives every point of the prepared `track` the terrain height of `tiles` at its position
 // (metres, or feet with US units; the positions are taken as WGS 84, so on another datum a

@@ -43,6 +43,7 @@ CParamMisc::CParamMisc(const SheetServices& services, QWidget* parent)
   right->addWidget(usUnits_);
   // A click, not the values shown, warns.
   connect(usUnits_, &QCheckBox::clicked, this, &CParamMisc::WarnOfUsUnits);
+  right->addWidget(MakeAltitudeBox());
   right->addStretch();
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(left, 1);
@@ -150,6 +151,41 @@ QWidget* CParamMisc::MakeWaypointBox() {
   return box;
 }
 
+void CParamMisc::AddRow(QGridLayout* grid, const QString& label, QWidget* field) {
+  // Wide enough for a host with its scheme and port ("https://api.example.org:8080").
+  constexpr int kFieldCharacters = 30;
+  field->setMinimumWidth(field->fontMetrics().averageCharWidth() * kFieldCharacters);
+  const int row = grid->rowCount();
+  grid->addWidget(new QLabel(label, grid->parentWidget()), row, 0);
+  grid->addWidget(field, row + 1, 0);
+}
+
+QWidget* CParamMisc::MakeAltitudeBox() {
+  auto* box = new QGroupBox(tr("Alturas"), this);
+  auto* grid = new QGridLayout(box);
+  tileFolder_ = new QLineEdit(box);
+  auto* browse = new QPushButton(tr("Buscar"), box);
+  connect(browse, &QPushButton::clicked, this, [this] {
+    if (const auto folder = AskFolder(window())) {
+      tileFolder_->setText(QString::fromStdString(folder->string()));
+    }
+  });
+  auto* folderRow = new QWidget(box);
+  auto* folderLayout = new QHBoxLayout(folderRow);
+  folderLayout->setContentsMargins(0, 0, 0, 0);
+  folderLayout->addWidget(tileFolder_, 1);
+  folderLayout->addWidget(browse);
+  AddRow(grid, tr("Carpeta de teselas"), folderRow);
+  elevationHost_ = new QLineEdit(box);
+  AddRow(grid, tr("Servidor de alturas"), elevationHost_);
+  elevationUser_ = new QLineEdit(box);
+  AddRow(grid, tr("Usuario del servidor"), elevationUser_);
+  difficultyHost_ = new QLineEdit(box);
+  difficultyHost_->setPlaceholderText(tr("sin servidor: [IB] muestra Err."));
+  AddRow(grid, tr("Servidor del índice IBP"), difficultyHost_);
+  return box;
+}
+
 void CParamMisc::WarnOfUsUnits(bool on) {
   if (on) services_.inform(window(), TableText(kUsUnitsWarningId));
 }
@@ -172,6 +208,10 @@ void CParamMisc::Show(const PreferenceValues& values) {
   autoWaypointFile_->setText(QString::fromStdString(values.waypointsAutoFile));
   onlyWithoutWaypoints_->setChecked(values.importaSiNoWpts);
   usUnits_->setChecked(values.metricaUS);
+  tileFolder_->setText(QString::fromStdString(values.carpetaAlturas));
+  elevationHost_->setText(QString::fromStdString(values.servidorAlturas));
+  elevationUser_->setText(QString::fromStdString(values.usuariAlturas));
+  difficultyHost_->setText(QString::fromStdString(values.servidorIBP));
 }
 
 bool CParamMisc::Take(PreferenceValues& values) {
@@ -192,6 +232,10 @@ bool CParamMisc::Take(PreferenceValues& values) {
   values.waypointsAutoFile = autoWaypointFile_->text().toStdString();
   values.importaSiNoWpts = onlyWithoutWaypoints_->isChecked();
   values.metricaUS = usUnits_->isChecked();
+  values.carpetaAlturas = tileFolder_->text().toStdString();
+  values.servidorAlturas = elevationHost_->text().trimmed().toStdString();
+  values.usuariAlturas = elevationUser_->text().trimmed().toStdString();
+  values.servidorIBP = difficultyHost_->text().trimmed().toStdString();
   return true;
 }
 

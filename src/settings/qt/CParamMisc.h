@@ -1,6 +1,7 @@
 #pragma once
 // The page "Otros": photo clock offset, OziExplorer, pieces of exported tracks, fixed image
-// size, the statistics filters, waypoint import and US units.
+// size, the statistics filters, waypoint import, US units, and where altitudes come from
+// (the tile folder, the web services).
 
 #include "settings/qt/PreferencePage.h"
 #include "settings/qt/SheetServices.h"
@@ -28,6 +29,9 @@ class CParamMisc : public PreferencePage {
   QWidget* MakeImageBox();
   QWidget* MakeStatisticsBox();
   QWidget* MakeWaypointBox();
+  QWidget* MakeAltitudeBox();
+  // `label`, then `field` below it, at the end of `grid`.
+  static void AddRow(QGridLayout* grid, const QString& label, QWidget* field);
   // A row of `grid`: `before`, the edit for `member`, `after`, the edit's tooltip from the
   // string table when `tooltipId` is not 0.
   template <typename Number>
@@ -56,6 +60,10 @@ class CParamMisc : public PreferencePage {
   QLineEdit* autoWaypointFile_;
   QCheckBox* onlyWithoutWaypoints_;
   QCheckBox* usUnits_;
+  QLineEdit* tileFolder_;
+  QLineEdit* elevationHost_;
+  QLineEdit* elevationUser_;
+  QLineEdit* difficultyHost_;
 };
 
 }  // namespace tessaro

@@ -31,4 +31,12 @@ std::optional<std::filesystem::path> AskOpenFile(QWidget* parent, const QString&
   return Chosen(dialog);
 }
 
+std::optional<std::filesystem::path> AskFolder(QWidget* parent) {
+  QFileDialog dialog(parent);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  return Chosen(dialog);
+}
+
 }  // namespace tessaro

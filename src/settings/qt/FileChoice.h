@@ -17,4 +17,7 @@ std::optional<std::filesystem::path> AskSaveFile(QWidget* parent, const QString&
 // "*.wpt;*.gpx"); none when cancelled.
 std::optional<std::filesystem::path> AskOpenFile(QWidget* parent, const QString& proposed);
 
+// A dialog for an existing folder; none when cancelled.
+std::optional<std::filesystem::path> AskFolder(QWidget* parent);
+
 }  // namespace tessaro

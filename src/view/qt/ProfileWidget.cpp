@@ -68,7 +68,10 @@ QImage CTessaroView::ProfileImage() {
   return profile_.toImage();
 }
 
-void CTessaroView::DrawProfileOn(Canvas& canvas) { DrawProfile(canvas, model_.DrawingInputs()); }
+void CTessaroView::DrawProfileOn(Canvas& canvas) {
+  const DrawingLock lock = model_.LockForDrawing();
+  DrawProfile(canvas, model_.DrawingInputs());
+}
 
 bool CTessaroView::RunMarkerCommand(int command) {
   const std::optional<MarkerCommand> chosen = menu_ ? menu_->Command(command) : std::nullopt;
@@ -87,6 +90,7 @@ void CTessaroView::EnsureProfileDrawn() {
   if (profileDrawn_ && profile_.size() == size()) return;
   profile_ = QPixmap(size());
   if (profile_.isNull()) return;
+  const DrawingLock lock = model_.LockForDrawing();
   {
     QtCanvas canvas(profile_);
     const ProfileInputs inputs = model_.DrawingInputs();
@@ -104,6 +108,7 @@ void CTessaroView::paintEvent(QPaintEvent* event) {
     painter.drawPixmap(event->rect(), profile_, event->rect());
   }
   if (insertionMode_ && drawn_.graphDrawn) {
+    const DrawingLock lock = model_.LockForDrawing();
     QtCanvas canvas(*this);
     pointer_.Draw(canvas, drawn_.layout, model_.Settings(), model_.Track());
   }
@@ -176,8 +181,11 @@ void CTessaroView::mousePressEvent(QMouseEvent* event) {
 }
 
 void CTessaroView::InsertWaypoint() {
-  std::unique_ptr<CFotos> waypoint =
-      ProposeWaypoint(model_.Track(), pointer_.Index(), model_.Settings().usUnits);
+  std::unique_ptr<CFotos> waypoint;
+  {
+    const DrawingLock lock = model_.LockForDrawing();
+    waypoint = ProposeWaypoint(model_.Track(), pointer_.Index(), model_.Settings().usUnits);
+  }
   if (!waypoint) return;
   WaypointDialog dialog(QString::fromStdString(waypoint->comment),
                         QString::fromStdString(waypoint->name), this);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -9,8 +11,10 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QUrl>
 
@@ -20,6 +24,7 @@
 #include "document/CTessaroDoc.h"
 #include "settings/SettingKeys.h"
 #include "settings/SettingsStore.h"
+#include "support/ElevationServer.h"
 #include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
 #include "view/qt/ProfileWidget.h"
@@ -97,6 +102,24 @@ class CMainFrameTest : public ::testing::Test {
 
   static QMenu* Submenu(QMenu* menu, qsizetype position) {
     return Opened(menu->actions().at(position)->menu());
+  }
+
+  // The window's item with this text; null when there is none.
+  QAction* ActionNamed(const QString& text) {
+    QAction* found = nullptr;
+    for (QAction* action : frame_.findChildren<QAction*>()) {
+      if (action->text() == text) found = action;
+    }
+    return found;
+  }
+
+  // Runs the window's events until `done` holds, at most kLongestLoadMs.
+  static void ProcessEventsUntil(const std::function<bool()>& done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < kLongestLoadMs) {
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
   }
 
   static QStringList Texts(const QMenu* menu) {
@@ -346,10 +369,7 @@ TEST_F(CMainFrameTest, LaterFeaturesStandDisabledInTheMenus) {
   Open({kData / "sample.gpx"});
   for (const QString title : {"Abrir Track Web..."}) {
     SCOPED_TRACE(title.toStdString());
-    QAction* found = nullptr;
-    for (QAction* action : frame_.findChildren<QAction*>()) {
-      if (action->text() == title) found = action;
-    }
+    QAction* found = ActionNamed(title);
     ASSERT_NE(found, nullptr);
     frame_.RefreshCommandStates();
     EXPECT_FALSE(found->isEnabled());
@@ -371,25 +391,58 @@ TEST_F(CMainFrameTest, Vista3DSaysWhyWhereThePlatformDrawsWithoutOpenGL) {
   EXPECT_EQ(frame_.Workspace().subWindowList().size(), windows);
 }
 
+TEST_F(CMainFrameTest, TheWebServicesAnswerOnTheWindowsThread) {
+  testing::ElevationServer elevation([](int, int positions) {
+    return testing::ElevationReply{"200 OK", testing::ElevationServer::Heights(positions, 800)};
+  });
+  testing::LoopbackServer difficulty([](int socket, const std::string& head) {
+    testing::LoopbackServer::ReadBody(socket, head);
+    testing::LoopbackServer::Send(socket, testing::LoopbackServer::Answer("200 OK", "12,5"));
+  });
+  ASSERT_TRUE(store_.Set(keys::Servidor_Alturas, elevation.Host()));
+  ASSERT_TRUE(store_.Set(keys::Servidor_IBP, difficulty.Url("")));
+  ASSERT_TRUE(store_.Set(keys::Textes, std::vector<std::string>{"IBP [IB]"}));
+  // Says Yes to the question after the load.
+  QTimer yes;
+  QObject::connect(&yes, &QTimer::timeout, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      box->button(QMessageBox::Yes)->click();
+    }
+  });
+  yes.start(10);
+  Open({folder_.Write("flat.gpx", "<?xml version=\"1.0\"?><gpx version=\"1.1\"><trk><trkseg>"
+                                  "<trkpt lat=\"41.4\" lon=\"2.1\"/><trkpt lat=\"41.401\" "
+                                  "lon=\"2.1\"/></trkseg></trk></gpx>")});
+  ASSERT_EQ(frame_.ChildFrames().size(), 1u);
+  CChildFrame& child = *frame_.ChildFrames()[0];
+  const CTessaroDoc& document = child.Document();
+  const auto answered = [&] {
+    const double index = document.RouteDifficultyValue();
+    return index != kDifficultyNeverAsked && index != kDifficultyRunning;
+  };
+  ProcessEventsUntil([&] { return !document.DownloadingAltitudes() && answered(); });
+  EXPECT_EQ(document.Track().points.altitude, (std::vector<double>{800, 801}));
+  EXPECT_FALSE(document.Track().noAltitude);
+  EXPECT_EQ(document.RouteDifficultyValue(), 12.5);
+  EXPECT_EQ(child.Model().DrawingInputs().textLines[0], "IBP 12.5");
+  QAction* add = ActionNamed("Añadir alturas...");
+  ASSERT_NE(add, nullptr);
+  frame_.RefreshCommandStates();
+  EXPECT_TRUE(add->isEnabled());
+}
+
 TEST_F(CMainFrameTest, TheUpdateCheckAnswersLaterWithoutBlockingTheWindow) {
   testing::LoopbackServer server([](int socket, const std::string&) {
     testing::LoopbackServer::Send(socket, testing::LoopbackServer::Answer("200 OK", "9999,0,0"));
   });
   ASSERT_TRUE(store_.Set(keys::Servidor_Versio, server.Url("")));
-  QAction* check = nullptr;
-  for (QAction* action : frame_.findChildren<QAction*>()) {
-    if (action->text() == "Busca actualizaciones") check = action;
-  }
+  QAction* check = ActionNamed("Busca actualizaciones");
   ASSERT_NE(check, nullptr);
   frame_.RefreshCommandStates();
   ASSERT_TRUE(check->isEnabled());
   check->trigger();
   EXPECT_FALSE(check->isEnabled());  // one check at a time
-  QElapsedTimer waited;
-  waited.start();
-  while (said_.isEmpty() && waited.elapsed() < kLongestLoadMs) {
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
+  ProcessEventsUntil([this] { return !said_.isEmpty(); });
   ASSERT_EQ(said_.size(), 1);
   EXPECT_TRUE(said_[0].startsWith("Ver: ")) << said_[0].toStdString();
   EXPECT_TRUE(said_[0].contains("\nWeb: 9999,0,0\nHay una versión más reciente"));
