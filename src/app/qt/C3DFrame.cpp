@@ -28,6 +28,7 @@ C3DFrame::C3DFrame(CTessaroDoc& document)
       view_(new C3DView(document.Track(), document.Profile())),
       trackRevision_(document.TrackRevision()) {
   setAttribute(Qt::WA_DeleteOnClose);
+  view_->SetReadLock([&document] { return document.LockForDrawing(); });
   setWidget(view_);
   setWindowIcon(QIcon(QStringLiteral(":/tessaro/icon.png")));
   setWindowTitle(QString::fromStdString(document.Title()));

@@ -115,6 +115,8 @@ void C3DView::BuildStaleParts(int pixelsHigh) {
   // A line thinned for a smaller or farther model would show its corners once they span
   // more than a pixel: the zoom or the size now asks for more detail.
   if (SceneProjection::PixelSpan(pixelsHigh, camera_) < renderer_.Tolerance()) sceneStale_ = true;
+  if (!sceneStale_ && !markersStale_) return;
+  const DrawingLock held = readLock_ ? readLock_() : DrawingLock{};
   if (sceneStale_) {
     renderer_.BuildScene(*track_, colours_, SceneProjection::Tolerance(pixelsHigh, camera_));
   }

@@ -7,9 +7,11 @@
 #include <QOpenGLWidget>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 #include "view/ProfileSettings.h"
+#include "view/ProfileViewModel.h"
 #include "view3d/SceneCamera.h"
 #include "view3d/SceneMode.h"
 #include "view3d/qt/SceneRenderer.h"
@@ -39,6 +41,9 @@ class C3DView : public QOpenGLWidget {
   void ShowTrack(const CTrack& track);
   // The markers changed: they are placed and labelled anew before the next frame.
   void ShowMarkers();
+  // Held while the track's points are read to build the scene: another thread (a download
+  // of altitudes) may be writing them.
+  void SetReadLock(std::function<DrawingLock()> lock) { readLock_ = std::move(lock); }
 
   SceneMode Mode() const { return mode_; }
   void SetMode(SceneMode mode);
@@ -58,6 +63,7 @@ class C3DView : public QOpenGLWidget {
   std::vector<SceneMarker> PlacedMarkers() const;
 
   const CTrack* track_;
+  std::function<DrawingLock()> readLock_;
   SceneColours colours_;
   QFont labelFont_;
   SceneCamera camera_;
