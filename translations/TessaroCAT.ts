@@ -319,6 +319,13 @@ Vols continuar?</translation>
     </message>
 </context>
 <context>
+    <name>tessaro::C3DView</name>
+    <message>
+        <source>La vista 3D no está disponible: esta pantalla no ofrece OpenGL</source>
+        <translation>La vista 3D no està disponible: aquesta pantalla no ofereix OpenGL</translation>
+    </message>
+</context>
+<context>
     <name>tessaro::CBatchDlg</name>
     <message>
         <source>PLT Oziexplorer</source>
@@ -387,6 +394,22 @@ Vols continuar?</translation>
     <message>
         <source>Convertidos: %1. Con errores: %2.</source>
         <translation>Convertits: %1. Amb errors: %2.</translation>
+    </message>
+    <message>
+        <source>FIT</source>
+        <translation>FIT</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel·la</translation>
+    </message>
+    <message>
+        <source>No se puede convertir ahora</source>
+        <translation>No es pot convertir ara</translation>
+    </message>
+    <message>
+        <source>Conversión cancelada.</source>
+        <translation>Conversió cancel·lada.</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1002,30 @@ Vols continuar?</translation>
         <source>Solo si el track no contiene Wpts</source>
         <translation>Només si el track no té wpts</translation>
     </message>
+    <message>
+        <source>Alturas</source>
+        <translation>Altituds</translation>
+    </message>
+    <message>
+        <source>Carpeta de teselas</source>
+        <translation>Carpeta de tessel·les</translation>
+    </message>
+    <message>
+        <source>Servidor de alturas</source>
+        <translation>Servidor d&apos;altituds</translation>
+    </message>
+    <message>
+        <source>Usuario del servidor</source>
+        <translation>Usuari del servidor</translation>
+    </message>
+    <message>
+        <source>sin servidor: [IB] muestra Err.</source>
+        <translation>sense servidor: [IB] mostra Err.</translation>
+    </message>
+    <message>
+        <source>Servidor del índice IBP</source>
+        <translation>Servidor de l&apos;índex IBP</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::CParamTxt2</name>
@@ -1092,6 +1139,13 @@ Vols continuar?</translation>
     <message>
         <source>No puedo escribir el fichero</source>
         <translation>No puc escriure el fitxer</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::CProgressDlg</name>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel·la</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1271,14 @@ Vols continuar?</translation>
     <message>
         <source>Abrir con OziExplorer</source>
         <translation>Obre amb l&apos;OziExplorer</translation>
+    </message>
+    <message>
+        <source>Tracks FIT</source>
+        <translation>Tracks FIT</translation>
+    </message>
+    <message>
+        <source>Conecto con el OziEplorer?</source>
+        <translation>Connecto amb l&apos;OziExplorer?</translation>
     </message>
 </context>
 <context>

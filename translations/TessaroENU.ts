@@ -319,6 +319,13 @@ Do you want to continue?</translation>
     </message>
 </context>
 <context>
+    <name>tessaro::C3DView</name>
+    <message>
+        <source>La vista 3D no está disponible: esta pantalla no ofrece OpenGL</source>
+        <translation>The 3D view is not available: this display offers no OpenGL</translation>
+    </message>
+</context>
+<context>
     <name>tessaro::CBatchDlg</name>
     <message>
         <source>PLT Oziexplorer</source>
@@ -387,6 +394,22 @@ Do you want to continue?</translation>
     <message>
         <source>Convertidos: %1. Con errores: %2.</source>
         <translation>Converted: %1. Failed: %2.</translation>
+    </message>
+    <message>
+        <source>FIT</source>
+        <translation>FIT</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>No se puede convertir ahora</source>
+        <translation>Cannot convert now</translation>
+    </message>
+    <message>
+        <source>Conversión cancelada.</source>
+        <translation>Conversion cancelled.</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1002,30 @@ Do you want to continue?</translation>
         <source>Solo si el track no contiene Wpts</source>
         <translation>Only if the track has no wpts</translation>
     </message>
+    <message>
+        <source>Alturas</source>
+        <translation>Altitudes</translation>
+    </message>
+    <message>
+        <source>Carpeta de teselas</source>
+        <translation>Tile folder</translation>
+    </message>
+    <message>
+        <source>Servidor de alturas</source>
+        <translation>Elevation server</translation>
+    </message>
+    <message>
+        <source>Usuario del servidor</source>
+        <translation>Server user</translation>
+    </message>
+    <message>
+        <source>sin servidor: [IB] muestra Err.</source>
+        <translation>no server: [IB] shows Err.</translation>
+    </message>
+    <message>
+        <source>Servidor del índice IBP</source>
+        <translation>IBP index server</translation>
+    </message>
 </context>
 <context>
     <name>tessaro::CParamTxt2</name>
@@ -1092,6 +1139,13 @@ Do you want to continue?</translation>
     <message>
         <source>No puedo escribir el fichero</source>
         <translation>Cannot write the file</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::CProgressDlg</name>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1271,14 @@ Do you want to continue?</translation>
     <message>
         <source>Abrir con OziExplorer</source>
         <translation>Open with OziExplorer</translation>
+    </message>
+    <message>
+        <source>Tracks FIT</source>
+        <translation>FIT tracks</translation>
+    </message>
+    <message>
+        <source>Conecto con el OziEplorer?</source>
+        <translation>Connect to OziExplorer?</translation>
     </message>
 </context>
 <context>
