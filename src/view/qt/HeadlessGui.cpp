@@ -17,9 +17,9 @@ bool HasPlatform() { return HasDisplay() || !qEnvironmentVariableIsEmpty("QT_QPA
 
 namespace {
 
-// Without a desktop session (a shell on a server, a batch job) nothing provides the
-// per-user runtime folder Qt asks for, and Qt would warn about it on every run. A private
-// folder of our own, made the way the session would make it, serves.
+// Without a desktop session (a shell on a server, a batch job, a bare X server) nothing
+// provides the per-user runtime folder Qt asks for, and Qt would warn about it on every run.
+// A private folder of our own, made the way the session would make it, serves.
 void EnsureRuntimeFolder() {
   if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
   const uid_t user = ::getuid();
@@ -36,10 +36,8 @@ void EnsureRuntimeFolder() {
 
 HeadlessGui::HeadlessGui() {
   if (QCoreApplication::instance() != nullptr) return;
-  if (!HasPlatform()) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    EnsureRuntimeFolder();
-  }
+  if (!HasPlatform()) qputenv("QT_QPA_PLATFORM", "offscreen");
+  EnsureRuntimeFolder();
   application_ = std::make_unique<QGuiApplication>(argc_, argv_);
 }
 
