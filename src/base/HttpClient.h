@@ -64,4 +64,8 @@ class HttpClient {
 // ("https://api.example.org") keeps it. A trailing "/" of the host is dropped.
 std::string ServiceUrl(std::string_view host, std::string_view path);
 
+// `text` with every byte but the unreserved characters of URLs (ASCII letters and digits,
+// "-._~") written as %XX, whatever the process locale.
+std::string PercentEncode(std::string_view text);
+
 }  // namespace tessaro

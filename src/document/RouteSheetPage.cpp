@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/CodePage.h"
+#include "base/HttpClient.h"
 #include "base/NumberText.h"
 #include "document/WmsRequest.h"
 #include "settings/SettingKeys.h"

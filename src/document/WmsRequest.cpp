@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 
+#include "base/HttpClient.h"
 #include "base/NumberText.h"
 #include "model/CFotos.h"
 
@@ -14,7 +15,6 @@ constexpr std::array<std::string_view, 2> kHttpSchemes = {"http://", "https://"}
 constexpr std::array<std::string_view, 3> kZonesWithReference = {"29", "30", "31"};
 constexpr std::string_view kSpatialReferencePrefix = "&SRS=EPSG:230";
 constexpr int kWholeMetres = 0;
-constexpr const char* kHexDigits = "0123456789ABCDEF";
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
@@ -22,10 +22,6 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
   }
   return true;
-}
-
-bool IsUnreserved(unsigned char c) {
-  return std::isalnum(c) != 0 || c == '-' || c == '.' || c == '_' || c == '~';
 }
 
 // "&SRS=EPSG:23030" and its neighbours; none for other zones.
@@ -70,21 +66,6 @@ std::optional<std::string> GetMapUrl(const WmsServer& server, const UtmPosition&
          "&Height=" + std::to_string(kOrthophotoHeight) + "&Layers=" + PercentEncode(server.layer) +
          "&Format=image/jpeg";
   return url;
-}
-
-std::string PercentEncode(std::string_view text) {
-  std::string encoded;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (IsUnreserved(byte)) {
-      encoded += c;
-    } else {
-      encoded += '%';
-      encoded += kHexDigits[byte >> 4];
-      encoded += kHexDigits[byte & 0xF];
-    }
-  }
-  return encoded;
 }
 
 }  // namespace tessaro

@@ -35,8 +35,4 @@ UtmPosition Ed50Position(const CFotos& marker, std::string_view trackDatum);
 // are the only ones given a spatial reference.
 std::optional<std::string> GetMapUrl(const WmsServer& server, const UtmPosition& ed50);
 
-// `text` with every byte but the unreserved characters of URLs (letters, digits, "-._~")
-// written as %XX.
-std::string PercentEncode(std::string_view text);
-
 }  // namespace tessaro

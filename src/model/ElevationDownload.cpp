@@ -141,7 +141,7 @@ std::string ElevationDownload::RequestPath(const TrackPoints& points,
   AppendList(path, points.latitude, batch);
   path += "&lngs=";
   AppendList(path, points.longitude, batch);
-  return path + "&username=" + service_.userName;
+  return path + "&username=" + PercentEncode(service_.userName);
 }
 
 ElevationResult DownloadTrackAltitudes(CTrack& track, const ElevationService& service) {

@@ -146,5 +146,14 @@ TEST(HttpClientTest, OnlyHttpAndHttpsAreFetched) {
   EXPECT_TRUE(answer.body.empty());
 }
 
+TEST(HttpClientTest, PercentEncodingKeepsOnlyTheUnreservedAsciiCharacters) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"PNOA-2024_v1.~", "PNOA-2024_v1.~"},
+      {"a b&c=d/e", "a%20b%26c%3Dd%2Fe"},
+      {"\xC3\xB1", "%C3%B1"},  // UTF-8 for a Spanish n with tilde: no letter in any locale
+  };
+  for (const auto& [text, encoded] : cases) EXPECT_EQ(PercentEncode(text), encoded) << text;
+}
+
 }  // namespace
 }  // namespace tessaro
