@@ -11,6 +11,7 @@ packages=(
   libcurl4-openssl-dev
   qt6-base-dev libgl-dev
   libqt6opengl6-dev libglu1-mesa-dev libgl1-mesa-dri
+  libxcb1-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-liberation
   gpsbabel

@@ -1282,6 +1282,21 @@ Vols continuar?</translation>
     </message>
 </context>
 <context>
+    <name>tessaro::LockIndicators</name>
+    <message>
+        <source>MAY</source>
+        <translation>MAJ</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>DES</source>
+        <translation>DESP</translation>
+    </message>
+</context>
+<context>
     <name>tessaro::NumberEdit</name>
     <message>
         <source>Introduzca un número entero entre %1 y %2.</source>

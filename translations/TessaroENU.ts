@@ -1282,6 +1282,21 @@ Do you want to continue?</translation>
     </message>
 </context>
 <context>
+    <name>tessaro::LockIndicators</name>
+    <message>
+        <source>MAY</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>DES</source>
+        <translation>SCRL</translation>
+    </message>
+</context>
+<context>
     <name>tessaro::NumberEdit</name>
     <message>
         <source>Introduzca un número entero entre %1 y %2.</source>

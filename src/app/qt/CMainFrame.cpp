@@ -27,6 +27,7 @@
 #include "app/qt/CBatchDlg.h"
 #include "app/qt/CProgressDlg.h"
 #include "app/qt/DocumentPng.h"
+#include "app/qt/LockIndicators.h"
 #include "app/qt/ExplorerWindow.h"
 #include "app/qt/PreferencesCommand.h"
 #include "app/qt/ToolbarIcons.h"
@@ -761,6 +762,7 @@ void CMainFrame::CreateStatusBar() {
   busyBar_->hide();
   statusBar()->addWidget(busyText_, 1);
   statusBar()->addPermanentWidget(busyBar_);
+  new LockIndicators(statusBar());
   connect(actions_->statusBar, &QAction::toggled, statusBar(), &QStatusBar::setVisible);
 }
 
