@@ -302,5 +302,16 @@ TEST_F(OziMarkers, AFirstMarkerOffTheMapBringsItsMapAndTheTrack) {
   EXPECT_EQ(SentComments("oziCreateWP").size(), 3u);  // the first, then the two on the map
 }
 
+TEST_F(OziMarkers, AnErrorFromTheMapQuestionNeitherMovesTheMapNorPassesAMarker) {
+  CTessaroDoc& document = WithMarkers();
+  auto& markers = document.Track().markers;
+  std::swap(markers[0], markers[1]);  // "Lejos" first, off the map
+  markers[3]->latitude = 41.3;        // "B" off the map too
+  Fake().offMapAnswer = -1;
+  document.Execute(CommandId::kOziMapFeatures);
+  EXPECT_TRUE(Fake().CallsNamed("oziLoadMap").empty());
+  EXPECT_THAT(SentComments("oziCreateMF"), ElementsAre("Lejos", "A"));
+}
+
 }  // namespace
 }  // namespace tessaro
