@@ -110,6 +110,28 @@ TEST_F(Vista3DTest, OpensTheActiveDocumentsModelWhoseDisplayModesTheCurveItemsCh
   EXPECT_TRUE(frame_.SceneFrames().empty());
 }
 
+TEST_F(Vista3DTest, TheProfilesOwnCommandsWaitWhileTheModelIsInFrontAndRedimensionaSizesIt) {
+  store_.Set(keys::Ample, 320);
+  store_.Set(keys::Alt, 240);
+  frame_.ReopenDocuments();  // the document reads the size settings anew
+  while (frame_.PendingLoads() > 0) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  C3DFrame* scene = OpenScene();
+  ASSERT_NE(scene, nullptr);
+  const std::pair<QString, QString> profileItems[] = {
+      {"&Ver", "Texto Fotos y Wpts"}, {"&Ver", "Escala 1:10"},
+      {"&Ver", "Insertar Wpts"},     {"&Ver", "Crear Bitmap"},
+      {"&Archivo", "&Imprimir..."},  {"&Archivo", "&Presentación preliminar"},
+  };
+  for (const auto& [menu, item] : profileItems) EXPECT_FALSE(Item(menu, item)->isEnabled()) << item.toStdString();
+  Item("&Ver", "Redimensiona")->trigger();
+  EXPECT_EQ(scene->View().size(), QSize(320, 240));
+
+  CChildFrame* profile = frame_.ChildFrames().front();
+  frame_.Workspace().setActiveSubWindow(profile);
+  EXPECT_TRUE(Item("&Ver", "Escala 1:10")->isEnabled());
+  EXPECT_TRUE(Item("&Archivo", "&Imprimir...")->isEnabled());
+}
+
 TEST_F(Vista3DTest, AContextWithoutTheFixedFunctionsIsRefusedAndSaidSo) {
   const QSurfaceFormat requested = QSurfaceFormat::defaultFormat();
   QSurfaceFormat core = requested;
