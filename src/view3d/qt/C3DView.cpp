@@ -7,11 +7,10 @@
 #include <QSurfaceFormat>
 #include <QWheelEvent>
 
-#include <cstdlib>
-
 #include "model/CTrack.h"
 #include "view/qt/QtFont.h"
 #include "view3d/SceneBox.h"
+#include "view3d/SceneLabelFont.h"
 #include "view3d/SceneProjection.h"
 
 namespace tessaro {
@@ -27,16 +26,6 @@ bool HasFixedFunctions(const QSurfaceFormat& format) {
   return format.renderableType() != QSurfaceFormat::OpenGLES &&
          format.profile() != QSurfaceFormat::CoreProfile &&
          format.version() >= qMakePair(kMajorVersion, kMinorVersion);
-}
-
-// The labels keep the face of the waypoint font and the size of its height as a cell height,
-// upright whatever the profile does with it.
-QFont LabelFont(const LogFontW& waypointFont) {
-  LogFontW upright = waypointFont;
-  upright.height = std::abs(upright.height);
-  upright.escapement = 0;
-  upright.orientation = 0;
-  return ToQFont(upright);
 }
 
 }  // namespace
@@ -73,7 +62,7 @@ C3DView::C3DView(const CTrack& track, const ProfileSettings& settings, QWidget* 
       track_(&track),
       colours_{SceneColour::From(settings.background), SceneColour::From(settings.curve),
                SceneColour::From(settings.axes)},
-      labelFont_(LabelFont(settings.waypointFont)) {}
+      labelFont_(ToQFont(SceneLabelFont(settings.waypointFont))) {}
 
 C3DView::~C3DView() {
   if (!isValid()) return;
