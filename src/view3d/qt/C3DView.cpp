@@ -28,6 +28,18 @@ bool HasFixedFunctions(const QSurfaceFormat& format) {
          format.version() >= qMakePair(kMajorVersion, kMinorVersion);
 }
 
+// The left button turns the model, the right one pans it.
+std::optional<SceneCamera::Drag> DragOf(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return SceneCamera::Drag::kRotate;
+    case Qt::RightButton:
+      return SceneCamera::Drag::kPan;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 void C3DView::RequestDefaultFormat() {
@@ -126,14 +138,13 @@ std::vector<SceneMarker> C3DView::PlacedMarkers() const {
 
 void C3DView::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
-  if (event->button() == Qt::LeftButton) {
-    camera_.BeginDrag(SceneCamera::Drag::kRotate, at.x(), at.y());
-  } else if (event->button() == Qt::RightButton) {
-    camera_.BeginDrag(SceneCamera::Drag::kPan, at.x(), at.y());
-  }
+  if (const auto drag = DragOf(event->button())) camera_.BeginDrag(*drag, at.x(), at.y());
 }
 
-void C3DView::mouseReleaseEvent(QMouseEvent*) { camera_.EndDrag(); }
+void C3DView::mouseReleaseEvent(QMouseEvent* event) {
+  // The other buttons have no part in dragging: releasing one leaves a drag going.
+  if (DragOf(event->button())) camera_.EndDrag();
+}
 
 void C3DView::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
