@@ -209,7 +209,7 @@ bool OziLink::StartDetached(const std::filesystem::path& program) {
   std::string file = program.string();
   char* argv[] = {file.data(), nullptr};
   pid_t pid = 0;
-  if (posix_spawn(&pid, file.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
+  if (posix_spawnp(&pid, file.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
   try {
     StartThread([pid] { waitpid(pid, nullptr, 0); }).detach();
   } catch (const std::system_error&) {

@@ -122,6 +122,7 @@ TEST_F(OziLinkTest, LoadsTheLibraryOnceFromTheProgramFolderWhenNotSet) {
 
 TEST_F(OziLinkTest, StartsAProgramWithoutAShell) {
   EXPECT_TRUE(OziLink::StartDetached("/bin/true"));
+  EXPECT_TRUE(OziLink::StartDetached("true"));  // found in PATH, as a command line finds it
   EXPECT_FALSE(OziLink::StartDetached(dir / "no program"));
   EXPECT_FALSE(OziLink::StartDetached("true; touch " + (dir / "made").string()));
   EXPECT_FALSE(std::filesystem::exists(dir / "made"));
