@@ -159,8 +159,8 @@ void OziApi::LoadTrackFile(int slot, const std::string& file) const {
   entries_->loadTrackFile(slot, AnsiText(file).In());
 }
 
-bool OziApi::IsPositionOnMap(double latitude, double longitude) const {
-  return entries_->isPositionOnMap(latitude, longitude) == 1;
+int OziApi::IsPositionOnMap(double latitude, double longitude) const {
+  return entries_->isPositionOnMap(latitude, longitude);
 }
 
 void OziApi::CenterMapAtPositionWithMark(double latitude, double longitude) const {

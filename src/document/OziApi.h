@@ -41,7 +41,8 @@ class OziApi {
   std::string FindBestMap(double latitude, double longitude, const std::string& currentMap) const;
   void LoadMap(const std::string& map) const;
   void LoadTrackFile(int slot, const std::string& file) const;
-  bool IsPositionOnMap(double latitude, double longitude) const;
+  // The library's answer as it stands: 1 on the current map, 0 off it, anything else an error.
+  int IsPositionOnMap(double latitude, double longitude) const;
   void CenterMapAtPositionWithMark(double latitude, double longitude) const;
   void ClearAllTracks() const;
   void CreateTrackPoint(int track, double latitude, double longitude, double altitude,

@@ -27,6 +27,10 @@ constexpr int kCannotStartMessage = 62447;
 constexpr int kNoAnswerMessage = 62448;
 constexpr int kWholeTrackSlot = 1;
 constexpr int kAnswered = 0;
+// oziIsPositionOnMap's answers. An answer that is neither (an error) neither moves the map to
+// the first marker nor lets a further one through.
+constexpr int kOffMap = 0;
+constexpr int kOnMap = 1;
 constexpr std::string_view kPltExtension = ".plt";
 constexpr const char* kPieceDescription = "(%d/%d)-%s";
 constexpr int kUnsplit = 0;
@@ -177,7 +181,7 @@ void OziLink::SendMarkers(const CTrack& track, const std::filesystem::path& docu
                           MarkerForm form) const {
   if (!connected_ || track.markers.empty()) return;
   const CFotos& first = *track.markers.front();
-  if (!api_->IsPositionOnMap(first.latitude, first.longitude)) {
+  if (api_->IsPositionOnMap(first.latitude, first.longitude) == kOffMap) {
     ShowBestMapAt(first.latitude, first.longitude);
     api_->LoadTrackFile(kWholeTrackSlot, documentPath.string());
   }
@@ -197,7 +201,7 @@ void OziLink::SendMarkers(const CTrack& track, const std::filesystem::path& docu
   for (size_t i = 1; i < track.markers.size(); ++i) {
     const CFotos& marker = *track.markers[i];
     if (marker.placedCopyMade) continue;
-    if (api_->IsPositionOnMap(marker.latitude, marker.longitude)) send(marker);
+    if (api_->IsPositionOnMap(marker.latitude, marker.longitude) == kOnMap) send(marker);
   }
 }
 
@@ -205,7 +209,7 @@ bool OziLink::StartDetached(const std::filesystem::path& program) {
   std::string file = program.string();
   char* argv[] = {file.data(), nullptr};
   pid_t pid = 0;
-  if (posix_spawn(&pid, file.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
+  if (posix_spawnp(&pid, file.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
   try {
     StartThread([pid] { waitpid(pid, nullptr, 0); }).detach();
   } catch (const std::system_error&) {

@@ -62,7 +62,8 @@ class OziLink {
   // The file SendWhole shows: the track's own PLT file, or one written beside its file.
   static std::filesystem::path FileToSend(const CTrack& track);
 
-  // posix_spawn of `program`, reaped on a thread of its own.
+  // Starts `program`, a path or a bare name looked for in PATH (as a command line finds
+  // it), reaped on a thread of its own.
   static bool StartDetached(const std::filesystem::path& program);
 
  private:

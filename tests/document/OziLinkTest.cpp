@@ -122,6 +122,7 @@ TEST_F(OziLinkTest, LoadsTheLibraryOnceFromTheProgramFolderWhenNotSet) {
 
 TEST_F(OziLinkTest, StartsAProgramWithoutAShell) {
   EXPECT_TRUE(OziLink::StartDetached("/bin/true"));
+  EXPECT_TRUE(OziLink::StartDetached("true"));  // found in PATH, as a command line finds it
   EXPECT_FALSE(OziLink::StartDetached(dir / "no program"));
   EXPECT_FALSE(OziLink::StartDetached("true; touch " + (dir / "made").string()));
   EXPECT_FALSE(std::filesystem::exists(dir / "made"));
@@ -300,6 +301,17 @@ TEST_F(OziMarkers, AFirstMarkerOffTheMapBringsItsMapAndTheTrack) {
   EXPECT_THAT(Fake().CallsNamed("oziLoadTrackFile").front().arguments,
               ElementsAre("1", (dir / "track.gpx").string()));
   EXPECT_EQ(SentComments("oziCreateWP").size(), 3u);  // the first, then the two on the map
+}
+
+TEST_F(OziMarkers, AnErrorFromTheMapQuestionNeitherMovesTheMapNorPassesAMarker) {
+  CTessaroDoc& document = WithMarkers();
+  auto& markers = document.Track().markers;
+  std::swap(markers[0], markers[1]);  // "Lejos" first, off the map
+  markers[3]->latitude = 41.3;        // "B" off the map too
+  Fake().offMapAnswer = -1;
+  document.Execute(CommandId::kOziMapFeatures);
+  EXPECT_TRUE(Fake().CallsNamed("oziLoadMap").empty());
+  EXPECT_THAT(SentComments("oziCreateMF"), ElementsAre("Lejos", "A"));
 }
 
 }  // namespace

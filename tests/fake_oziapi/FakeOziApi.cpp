@@ -64,7 +64,7 @@ FAKE_OZI_EXPORT int oziLoadTrackFile(int slot, const char** file) {
 
 FAKE_OZI_EXPORT int oziIsPositionOnMap(double latitude, double longitude) {
   Record("oziIsPositionOnMap", latitude, longitude);
-  return latitude <= State().mapNorthEdge ? 1 : 0;
+  return latitude <= State().mapNorthEdge ? 1 : State().offMapAnswer;
 }
 
 FAKE_OZI_EXPORT int oziCenterMapAtPositionWithMark(double latitude, double longitude) {

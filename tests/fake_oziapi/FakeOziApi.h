@@ -19,6 +19,7 @@ struct FakeOziState {
   std::vector<FakeOziCall> calls;
   int silentFindOziCalls = 0;  // oziFindOzi answers only after this many calls; below 0 never
   double mapNorthEdge = 90.0;  // positions north of it lie off the map
+  int offMapAnswer = 0;        // what oziIsPositionOnMap says of them
   std::string currentMap = "actual.map";
   std::string bestMap = "mejor.map";
 

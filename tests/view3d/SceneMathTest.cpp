@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "view3d/SceneBox.h"
 #include "view3d/SceneCamera.h"
 #include "view3d/SceneGeometry.h"
+#include "view3d/SceneLabelFont.h"
 #include "view3d/SceneMode.h"
 #include "view3d/SceneProjection.h"
 
@@ -159,6 +162,17 @@ TEST(SceneProjection, APixelSpansLessTheNearerAndTheBiggerTheModel) {
   panned.BeginDrag(SceneCamera::Drag::kPan, 0, 0);
   panned.MoveTo(0, 100);  // a model moved off the centre may swing nearer the eye
   EXPECT_LT(SceneProjection::PixelSpan(600, panned), SceneProjection::PixelSpan(600, SceneCamera{}));
+}
+
+TEST(SceneLabelFont, TakesOnlyTheFaceAndTheSizeOfTheWaypointFont) {
+  LogFontW waypoints = MakeLogFont(u"Arial", -14, 700, 0x22, -900);
+  waypoints.italic = waypoints.underline = waypoints.strikeOut = 1;
+  waypoints.orientation = -900;
+  EXPECT_EQ(SceneLabelFont(waypoints), MakeLogFont(u"Arial", 14, 0, 0));
+  waypoints.height = 14;
+  EXPECT_EQ(SceneLabelFont(waypoints).height, 14);
+  waypoints.height = std::numeric_limits<std::int32_t>::min();
+  EXPECT_EQ(SceneLabelFont(waypoints).height, std::numeric_limits<std::int32_t>::max());
 }
 
 TEST(SceneMode, OnlyTheLineModeDrawsTheShadowInsteadOfTheCurtain) {

@@ -71,6 +71,11 @@ std::string OpenedTitle(const CTessaroDoc& document) {
   return name.empty() ? file : file + " - " + name;
 }
 
+// Resizes `frame` so that `view`, inside it, becomes `viewSize` pixels.
+void FitFrameTo(QMdiSubWindow& frame, const QWidget& view, QSize viewSize) {
+  frame.resize(viewSize + (frame.size() - view.size()));
+}
+
 std::vector<std::filesystem::path> LocalFiles(const QMimeData* data) {
   std::vector<std::filesystem::path> files;
   if (data == nullptr) return files;
@@ -179,6 +184,10 @@ CChildFrame* CMainFrame::ActiveChild() const {
   return frames.empty() ? nullptr : frames.back();
 }
 
+CChildFrame* CMainFrame::ActiveProfile() const {
+  return ActiveSceneFrame() != nullptr ? nullptr : ActiveChild();
+}
+
 std::vector<C3DFrame*> CMainFrame::SceneFrames(const CTessaroDoc* document) const {
   std::vector<C3DFrame*> scenes;
   for (QMdiSubWindow* window : workspace_->subWindowList()) {
@@ -246,9 +255,15 @@ void CMainFrame::RedrawViews(const CTessaroDoc& document) {
 }
 
 void CMainFrame::ResizeView(const CTessaroDoc& document, QSize viewSize) {
+  // The active view's window: the 3D one when it is in front.
+  C3DFrame* scene = ActiveSceneFrame();
+  if (scene != nullptr && &scene->Document() == &document) {
+    return FitFrameTo(*scene, scene->View(), viewSize);
+  }
   CChildFrame* frame = ActiveChild();
-  if (frame == nullptr || &frame->Document() != &document) return;
-  frame->resize(viewSize + (frame->size() - frame->View().size()));
+  if (frame != nullptr && &frame->Document() == &document) {
+    FitFrameTo(*frame, frame->View(), viewSize);
+  }
 }
 
 bool CMainFrame::RenderPng(const CTessaroDoc& document, const std::filesystem::path& png) {
@@ -281,7 +296,7 @@ void CMainFrame::FollowRouteSheet(CTessaroDoc& document) {
 bool CMainFrame::RenderScenePng(C3DFrame& scene, const std::filesystem::path& png) {
   const CTessaroDoc& document = scene.Document();
   if (const auto fixed = document.FixedImageSize()) {
-    scene.resize(QSize(fixed->width, fixed->height) + (scene.size() - scene.View().size()));
+    FitFrameTo(scene, scene.View(), QSize(fixed->width, fixed->height));
   }
   return WriteScenePng(document, scene.View(), store_, png);
 }
@@ -438,23 +453,24 @@ QAction* CMainFrame::ViewAction(const QString& text, ViewCommand command, bool c
   QAction* action = Action(
       text,
       [this, command] {
-        if (CChildFrame* frame = ActiveChild()) frame->Model().Execute(command);
+        if (CChildFrame* frame = ActiveProfile()) frame->Model().Execute(command);
       },
       [this, command] {
-        const CChildFrame* frame = ActiveChild();
+        const CChildFrame* frame = ActiveProfile();
         return frame != nullptr ? frame->Model().State(command) : CommandState{false, false};
       });
   action->setCheckable(checkable);
   return action;
 }
 
-QAction* CMainFrame::FrameAction(const QString& text, std::function<void(CChildFrame&)> run) {
+QAction* CMainFrame::FrameAction(const QString& text, std::function<void(CChildFrame&)> run,
+                                 FrameOf which) {
   return Action(
       text,
-      [this, run = std::move(run)] {
-        if (CChildFrame* frame = ActiveChild()) run(*frame);
+      [this, run = std::move(run), which] {
+        if (CChildFrame* frame = (this->*which)()) run(*frame);
       },
-      [this] { return CommandState{ActiveChild() != nullptr, false}; });
+      [this, which] { return CommandState{(this->*which)() != nullptr, false}; });
 }
 
 QAction* CMainFrame::LaterAction(const QString& text) {
@@ -479,7 +495,9 @@ void CMainFrame::CreateActions() {
   a.statusBar->setChecked(true);
   a.png = DocumentAction(tr("Generar PNG"), CommandId::kGeneratePng);
   a.png->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-  a.print = FrameAction(tr("&Imprimir..."), [](CChildFrame& frame) { frame.Printer().Print(); });
+  a.print = FrameAction(
+      tr("&Imprimir..."), [](CChildFrame& frame) { frame.Printer().Print(); },
+      &CMainFrame::ActiveProfile);
   a.print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   a.print->setIcon(PrinterIcon());
   a.curveLine = DocumentAction(tr("Linea"), CommandId::kCurveLine, true);
@@ -547,7 +565,8 @@ QMenu* CMainFrame::CreateFileMenu(bool withDocument) {
     menu->addSeparator();
     menu->addAction(a.print);
     menu->addAction(FrameAction(tr("&Presentación preliminar"),
-                                [](CChildFrame& frame) { frame.Printer().Preview(); }));
+                                [](CChildFrame& frame) { frame.Printer().Preview(); },
+                                &CMainFrame::ActiveProfile));
     menu->addAction(FrameAction(tr("Con&figurar impresión..."),
                                 [](CChildFrame& frame) { frame.Printer().PageSetup(); }));
   }
@@ -615,18 +634,20 @@ QMenu* CMainFrame::CreateViewMenu(bool withDocument) {
     text->addAction(ViewAction(tr("Sin solapar"), ViewCommand::kTextAboveGraph, true));
     menu->addAction(ViewAction(tr("Escala 1:10"), ViewCommand::kScale1to10, true));
     menu->addSeparator();
-    QAction* insert = FrameAction(tr("Insertar Wpts"), [](CChildFrame& frame) {
-      frame.View().SetInsertionMode(!frame.View().InsertionMode());
-    });
+    QAction* insert = FrameAction(
+        tr("Insertar Wpts"),
+        [](CChildFrame& frame) { frame.View().SetInsertionMode(!frame.View().InsertionMode()); },
+        &CMainFrame::ActiveProfile);
     insert->setCheckable(true);
     states_.emplace_back(insert, [this] {
-      const CChildFrame* frame = ActiveChild();
+      const CChildFrame* frame = ActiveProfile();
       return frame != nullptr ? CommandState{true, frame->View().InsertionMode()}
                               : CommandState{false, false};
     });
     menu->addAction(insert);
     menu->addAction(FrameAction(tr("Crear Bitmap"),
-                                [](CChildFrame& frame) { frame.Document().UseViewImageSize(); }));
+                                [](CChildFrame& frame) { frame.Document().UseViewImageSize(); },
+                                &CMainFrame::ActiveProfile));
     menu->addAction(DocumentAction(tr("Redimensiona"), CommandId::kResize));
     menu->addAction(Action(tr("Vista 3D"), [this] { Open3DView(); }, [this] {
       const CTessaroDoc* document = ActiveDocument();
@@ -650,7 +671,7 @@ void CMainFrame::RebuildOverlayEntries() {
     const CTessaroDoc* listed = documents_.At(i);
     QAction* entry = overlayMenu_->addAction(MenuText(listed->Title()));
     entry->setCheckable(true);
-    entry->setEnabled(active != nullptr && active != listed);
+    entry->setEnabled(ActiveProfile() != nullptr && active != listed);
     entry->setChecked(active != nullptr && active->OverlayMode() == i + 1);
     connect(entry, &QAction::triggered, this, [this, i] {
       if (CTessaroDoc* document = ActiveDocument()) document->SetOverlayDocument(i);

@@ -56,6 +56,9 @@ class CMainFrame : public QMainWindow {
   std::vector<CChildFrame*> ChildFrames() const;
   // The active document's profile window, also while its 3D window is the active one.
   CChildFrame* ActiveChild() const;
+  // The active profile window; none while a 3D window is active, as the profile's own
+  // commands do not reach past the view in front.
+  CChildFrame* ActiveProfile() const;
   // The 3D windows, all or those of `document`; the active one, if a 3D window is active.
   std::vector<C3DFrame*> SceneFrames(const CTessaroDoc* document = nullptr) const;
   C3DFrame* ActiveSceneFrame() const;
@@ -99,7 +102,10 @@ class CMainFrame : public QMainWindow {
   QAction* Action(const QString& text, std::function<void()> run, StateOf state = {});
   QAction* DocumentAction(const QString& text, CommandId id, bool checkable = false);
   QAction* ViewAction(const QString& text, ViewCommand command, bool checkable = false);
-  QAction* FrameAction(const QString& text, std::function<void(CChildFrame&)> run);
+  using FrameOf = CChildFrame* (CMainFrame::*)() const;
+  // Runs `run` on the window `which` names, enabled while there is one.
+  QAction* FrameAction(const QString& text, std::function<void(CChildFrame&)> run,
+                       FrameOf which = &CMainFrame::ActiveChild);
   QAction* LaterAction(const QString& text);
   void ApplyState(QAction* action, const StateOf& state) const;
   CTessaroDoc* ActiveDocument() const;

@@ -360,7 +360,8 @@ bool CTrackExplorer::ConnectOzi() {
 }
 
 void CTrackExplorer::OpenInOzi(const std::vector<std::filesystem::path>& tracks) {
-  if (services_.ozi == nullptr || tracks.empty() || !ConnectOzi()) return;
+  // Asked first: with nothing checked the button still connects.
+  if (services_.ozi == nullptr || !ConnectOzi() || tracks.empty()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QStringList failed;
   for (size_t i = 0; i < tracks.size(); ++i) {

@@ -7,11 +7,10 @@
 #include <QSurfaceFormat>
 #include <QWheelEvent>
 
-#include <cstdlib>
-
 #include "model/CTrack.h"
 #include "view/qt/QtFont.h"
 #include "view3d/SceneBox.h"
+#include "view3d/SceneLabelFont.h"
 #include "view3d/SceneProjection.h"
 
 namespace tessaro {
@@ -29,14 +28,16 @@ bool HasFixedFunctions(const QSurfaceFormat& format) {
          format.version() >= qMakePair(kMajorVersion, kMinorVersion);
 }
 
-// The labels keep the face of the waypoint font and the size of its height as a cell height,
-// upright whatever the profile does with it.
-QFont LabelFont(const LogFontW& waypointFont) {
-  LogFontW upright = waypointFont;
-  upright.height = std::abs(upright.height);
-  upright.escapement = 0;
-  upright.orientation = 0;
-  return ToQFont(upright);
+// The left button turns the model, the right one pans it.
+std::optional<SceneCamera::Drag> DragOf(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return SceneCamera::Drag::kRotate;
+    case Qt::RightButton:
+      return SceneCamera::Drag::kPan;
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -73,7 +74,7 @@ C3DView::C3DView(const CTrack& track, const ProfileSettings& settings, QWidget* 
       track_(&track),
       colours_{SceneColour::From(settings.background), SceneColour::From(settings.curve),
                SceneColour::From(settings.axes)},
-      labelFont_(LabelFont(settings.waypointFont)) {}
+      labelFont_(ToQFont(SceneLabelFont(settings.waypointFont))) {}
 
 C3DView::~C3DView() {
   if (!isValid()) return;
@@ -137,14 +138,13 @@ std::vector<SceneMarker> C3DView::PlacedMarkers() const {
 
 void C3DView::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
-  if (event->button() == Qt::LeftButton) {
-    camera_.BeginDrag(SceneCamera::Drag::kRotate, at.x(), at.y());
-  } else if (event->button() == Qt::RightButton) {
-    camera_.BeginDrag(SceneCamera::Drag::kPan, at.x(), at.y());
-  }
+  if (const auto drag = DragOf(event->button())) camera_.BeginDrag(*drag, at.x(), at.y());
 }
 
-void C3DView::mouseReleaseEvent(QMouseEvent*) { camera_.EndDrag(); }
+void C3DView::mouseReleaseEvent(QMouseEvent* event) {
+  // The other buttons have no part in dragging: releasing one leaves a drag going.
+  if (DragOf(event->button())) camera_.EndDrag();
+}
 
 void C3DView::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();

@@ -82,6 +82,15 @@ class Vista3DTest : public ::testing::Test {
     return scenes.size() == 1 ? scenes.front() : nullptr;
   }
 
+  // OpenScene on the document opened anew, so that it reads the image size `Ample` x `Alt`.
+  C3DFrame* OpenSceneSized(QSize image) {
+    store_.Set(keys::Ample, image.width());
+    store_.Set(keys::Alt, image.height());
+    frame_.ReopenDocuments();
+    while (frame_.PendingLoads() > 0) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return OpenScene();
+  }
+
   testing::TempFolder folder_;
   const std::filesystem::path track_ = folder_ / "track.gpx";
   SettingsStore store_;
@@ -110,6 +119,26 @@ TEST_F(Vista3DTest, OpensTheActiveDocumentsModelWhoseDisplayModesTheCurveItemsCh
   EXPECT_TRUE(frame_.SceneFrames().empty());
 }
 
+TEST_F(Vista3DTest, TheProfilesOwnCommandsWaitWhileTheModelIsInFrontAndRedimensionaSizesIt) {
+  C3DFrame* scene = OpenSceneSized(QSize(320, 240));
+  ASSERT_NE(scene, nullptr);
+  const std::pair<QString, QString> profileItems[] = {
+      {"&Ver", "Texto Fotos y Wpts"}, {"&Ver", "Escala 1:10"},
+      {"&Ver", "Insertar Wpts"},     {"&Ver", "Crear Bitmap"},
+      {"&Archivo", "&Imprimir..."},  {"&Archivo", "&Presentación preliminar"},
+  };
+  for (const auto& [menu, item] : profileItems) {
+    EXPECT_FALSE(Item(menu, item)->isEnabled()) << item.toStdString();
+  }
+  Item("&Ver", "Redimensiona")->trigger();
+  EXPECT_EQ(scene->View().size(), QSize(320, 240));
+
+  CChildFrame* profile = frame_.ChildFrames().front();
+  frame_.Workspace().setActiveSubWindow(profile);
+  EXPECT_TRUE(Item("&Ver", "Escala 1:10")->isEnabled());
+  EXPECT_TRUE(Item("&Archivo", "&Imprimir...")->isEnabled());
+}
+
 TEST_F(Vista3DTest, AContextWithoutTheFixedFunctionsIsRefusedAndSaidSo) {
   const QSurfaceFormat requested = QSurfaceFormat::defaultFormat();
   QSurfaceFormat core = requested;
@@ -126,11 +155,7 @@ TEST_F(Vista3DTest, GenerarPngSavesWhatTheModelShowsAtTheFixedSizeOrTheViews) {
   for (const bool fixedSize : {false, true}) {
     SCOPED_TRACE(fixedSize);
     store_.Set(keys::TamanyFixe, fixedSize);
-    store_.Set(keys::Ample, 320);
-    store_.Set(keys::Alt, 240);
-    frame_.ReopenDocuments();  // the documents read the size settings anew
-    while (frame_.PendingLoads() > 0) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    C3DFrame* scene = OpenScene();
+    C3DFrame* scene = OpenSceneSized(QSize(320, 240));
     ASSERT_NE(scene, nullptr);
     Item("&Archivo", "Generar PNG")->trigger();
 

@@ -4,8 +4,11 @@
 
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeView>
 
 #include "document/OziLink.h"
@@ -87,6 +90,30 @@ TEST_F(CTrackExplorerTest, OpensTheCheckedTracksInTheMapProgramSlotBySlot) {
   EXPECT_THAT(loads[1].arguments,
               ::testing::ElementsAre("2", (folder_ / "sub" / "a.gpx.plt").string()));
   EXPECT_EQ(testing::Fake().CallsNamed("oziLoadMap").size(), 1u);
+}
+
+TEST_F(CTrackExplorerTest, AbreOziAsksToConnectEvenWithNothingChecked) {
+  testing::Fake().Reset();
+  store_.Set(keys::PathOziApi, std::string(TESSARO_FAKE_OZIAPI));
+  OziLink ozi(store_, {});
+  ExplorerServices services;
+  services.ozi = &ozi;
+  services.connectOzi = [&ozi] { ozi.Connect(); };
+  CTrackExplorer explorer(store_, services);
+  explorer.WaitForScan();
+  QString asked;
+  QTimer::singleShot(0, [&asked] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      asked = box->text();
+      box->button(QMessageBox::Yes)->click();
+    }
+  });
+  for (QPushButton* button : explorer.findChildren<QPushButton*>()) {
+    if (button->text() == "Abre Ozi") button->click();
+  }
+  EXPECT_EQ(asked, "Conecto con el OziEplorer?");
+  EXPECT_TRUE(ozi.Connected());
+  EXPECT_TRUE(testing::Fake().CallsNamed("oziLoadTrackFile").empty());
 }
 
 }  // namespace

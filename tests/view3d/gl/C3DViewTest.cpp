@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QWheelEvent>
 
 #include <memory>
@@ -148,6 +149,22 @@ TEST_F(C3DViewTest, TheWheelZoomsTheView) {
   }
   EXPECT_NEAR(view->Camera().Zoom(), 0.56, 1e-12);
   EXPECT_GT(CountOf(view->grabFramebuffer(), kPlate), CountOf(before, kPlate));
+}
+
+TEST_F(C3DViewTest, OnlyTheDraggingButtonsEndADrag) {
+  const auto view = ShownView();
+  const auto send = [&view](QEvent::Type type, QPoint at, Qt::MouseButton button,
+                            Qt::MouseButtons held) {
+    QMouseEvent event(type, at, view->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(view.get(), &event);
+  };
+  send(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, {100, 100}, Qt::MiddleButton, Qt::LeftButton);
+  send(QEvent::MouseMove, {136, 100}, Qt::NoButton, Qt::LeftButton);
+  EXPECT_DOUBLE_EQ(view->Camera().RotationZ(), -100);
+  send(QEvent::MouseButtonRelease, {136, 100}, Qt::LeftButton, Qt::NoButton);
+  send(QEvent::MouseMove, {172, 100}, Qt::NoButton, Qt::NoButton);
+  EXPECT_DOUBLE_EQ(view->Camera().RotationZ(), -100);
 }
 
 }  // namespace
