@@ -64,7 +64,7 @@ std::string OwnVersionText() {
 std::string CheckForUpdates(const HttpClient& client, const VersionServer& server,
                             std::string_view own, const CancelToken* cancel) {
   if (own.empty()) return LoadString(kUnknownVersionMessage);
-  const HttpAnswer answer = client.Get(server.url + std::string(kVersionPath), cancel);
+  const HttpAnswer answer = client.Get(ServiceUrl(server.url, kVersionPath), cancel);
   const auto remote = answer.Ok() ? VersionText(answer.body) : std::nullopt;
   if (!remote) return LoadString(kNoWebVersionMessage);
   const int verdict = CompareVersions(own, *remote);

@@ -23,7 +23,7 @@ std::string OwnVersionText();
 
 // Where and how to ask, read from the settings by the caller.
 struct VersionServer {
-  std::string url;      // scheme and host, e.g. "https://www.tessaro.org"
+  std::string url;      // a host as ServiceUrl takes it, e.g. "https://www.tessaro.org"
   std::string webPage;  // named in the message of a newer version
 };
 

@@ -115,6 +115,7 @@ HttpAnswer HttpClient::Perform(const Request& request, const CancelToken* cancel
                      static_cast<curl_off_t>(request.postBody->size()));
   }
   if (headers) curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
+  if (!agent_.empty()) curl_easy_setopt(handle, CURLOPT_USERAGENT, agent_.c_str());
   curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
   curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
   curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);

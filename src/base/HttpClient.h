@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/CancelToken.h"
@@ -40,7 +41,9 @@ struct HttpAnswer {
 
 class HttpClient {
  public:
-  explicit HttpClient(HttpLimits limits = {}) : limits_(limits) {}
+  // `agent`: the name the requests give for their program (User-Agent); empty: none.
+  explicit HttpClient(HttpLimits limits = {}, std::string agent = {})
+      : limits_(limits), agent_(std::move(agent)) {}
 
   // GETs `url` (http or https only, redirections followed a few times). Blocks until the
   // answer is complete, a limit is hit or `cancel` (may be null) is set; a cancel is seen
@@ -57,6 +60,7 @@ class HttpClient {
   HttpAnswer Perform(const Request& request, const CancelToken* cancel) const;
 
   HttpLimits limits_;
+  std::string agent_;
 };
 
 // The URL of `path` (starting with "/") on a service configured as `host`: a bare name or

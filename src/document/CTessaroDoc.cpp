@@ -46,6 +46,11 @@ bool CarriesFurtherTracks(TrackFileType type) {
   return type == TrackFileType::kGpx || type == TrackFileType::kKml || type == TrackFileType::kTcx;
 }
 
+// The exports to the formats of CarriesFurtherTracks.
+bool CarriesFurtherTracks(CommandId id) {
+  return id == CommandId::kExportGpx || id == CommandId::kExportKml || id == CommandId::kExportTcx;
+}
+
 // The track's file name without its last three characters, then `extension`.
 std::string ExportFileName(const CTrack& track, std::string_view extension) {
   std::string name = track.path.filename().string();
@@ -178,7 +183,20 @@ void CTessaroDoc::RebuildSeries() {
 CommandState CTessaroDoc::State(CommandId id) const {
   CommandState state = IdleState(id);
   if (DownloadingAltitudes() && TouchesPoints(id)) state.enabled = false;
+  if (WritesOtherTracks(id) && OtherIsDownloadingAltitudes()) state.enabled = false;
   return state;
+}
+
+bool CTessaroDoc::WritesOtherTracks(CommandId id) const {
+  return settings_.writeAllTogether && CarriesFurtherTracks(id);
+}
+
+bool CTessaroDoc::OtherIsDownloadingAltitudes() const {
+  for (int i = 0; i < list_.Count(); ++i) {
+    const CTessaroDoc* other = list_.At(i);
+    if (other != this && other->DownloadingAltitudes()) return true;
+  }
+  return false;
 }
 
 CommandState CTessaroDoc::IdleState(CommandId id) const {

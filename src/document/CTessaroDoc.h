@@ -164,6 +164,10 @@ class CTessaroDoc {
   void TakeNewAltitudes();
   // The commands that read or change the points, disabled while the download writes them.
   static bool TouchesPoints(CommandId id);
+  // An export that writes the other documents' tracks too ("Grabar todo junto"): disabled
+  // while any of them takes its altitudes, whose points are then being written.
+  bool WritesOtherTracks(CommandId id) const;
+  bool OtherIsDownloadingAltitudes() const;
   CommandState IdleState(CommandId id) const;
   void RebuildSeries();
   void ShowSeries(int mode);

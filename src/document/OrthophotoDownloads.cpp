@@ -10,6 +10,8 @@
 namespace tessaro {
 namespace {
 
+// The name the GetMap requests give for their program.
+constexpr const char* kAgentName = "ORTOFOTOS";
 constexpr const char* kConnectionFailed = "Error de conexión";
 constexpr const char* kNotAnImage = "El servidor WMS no ha devuelto una imagen";
 constexpr const char* kNoWorker = "No puedo arrancar la descarga";
@@ -26,7 +28,7 @@ bool IsImage(std::string_view body) {
 }  // namespace
 
 OrthophotoDownloads::OrthophotoDownloads(std::vector<Task> tasks, HttpLimits limits)
-    : tasks_(std::move(tasks)), http_(limits), taken_(tasks_.size(), false) {}
+    : tasks_(std::move(tasks)), http_(limits, kAgentName), taken_(tasks_.size(), false) {}
 
 OrthophotoDownloads::~OrthophotoDownloads() {
   Cancel();

@@ -23,6 +23,7 @@ constexpr long kConnectMilliseconds = 10000;
 constexpr long kStalledSeconds = 20;
 
 // The heights at the start of an answer, up to the first word that is no whole number.
+// Only as many as were asked for are read: what follows them is no business of the batch.
 struct AnswerHeights {
   std::vector<int> metres;
   bool unreadable = false;  // a word that is no height was met
@@ -33,9 +34,9 @@ bool ParseWholeNumber(std::string_view word, int& value) {
   return error == std::errc() && end == word.data() + word.size();
 }
 
-AnswerHeights ParseAnswer(std::string_view text) {
+AnswerHeights ParseAnswer(std::string_view text, size_t asked) {
   AnswerHeights heights;
-  while (true) {
+  while (heights.metres.size() < asked) {
     const size_t start = text.find_first_not_of(kSeparators);
     if (start == std::string_view::npos) return heights;
     text.remove_prefix(start);
@@ -48,6 +49,7 @@ AnswerHeights ParseAnswer(std::string_view text) {
     heights.metres.push_back(value);
     text.remove_prefix(word.size());
   }
+  return heights;
 }
 
 // Whole metres below `metres`, which may have come back from feet a hair below a whole number.
@@ -122,7 +124,7 @@ ElevationResult ElevationDownload::Run(const ElevationTarget& target,
         client_.Get(ServiceUrl(service_.host, RequestPath(target.points, batch)), cancel);
     if (answer.outcome == HttpOutcome::kCancelled) break;
     if (!answer.Ok()) return result;
-    const AnswerHeights heights = ParseAnswer(answer.body);
+    const AnswerHeights heights = ParseAnswer(answer.body, batch.size());
     const size_t given = WriteHeights(target, batch, heights.metres);
     result.pointsGiven += static_cast<int>(given);
     if (given > 0 && batchDone) batchDone();

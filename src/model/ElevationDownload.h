@@ -59,9 +59,10 @@ class ElevationDownload {
   // first point still without one. Each height (metres) goes to its point at once; -9999
   // takes the previous point's altitude truncated to whole metres (at the first point of the
   // track: the next height of the same answer, else 0). A status outside 2xx, a word that is
-  // no whole number (a quota message, an HTML page) or kMostEmptyAnswers empty answers stop
-  // the download; what was written stays. `batchDone` (may be empty) runs on the caller's
-  // thread after every answer that gave heights. Blocks until done or `cancel` is set.
+  // no whole number where a height is due (a quota message, an HTML page; what follows the
+  // heights asked for is not read) or kMostEmptyAnswers empty answers stop the download;
+  // what was written stays. `batchDone` (may be empty) runs on the caller's thread after
+  // every answer that gave heights. Blocks until done or `cancel` is set.
   ElevationResult Run(const ElevationTarget& target, const std::vector<int>& indices,
                       const CancelToken* cancel, const std::function<void()>& batchDone) const;
 

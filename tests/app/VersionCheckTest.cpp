@@ -64,6 +64,19 @@ TEST(VersionCheckTest, TheServersAnswerGivesTheSummaryAndTheVerdict) {
   }
 }
 
+TEST(VersionCheckTest, TheServerIsNamedAsTheOtherServicesAre) {
+  LoopbackServer server([](int socket, const std::string&) {
+    LoopbackServer::Send(socket, LoopbackServer::Answer("200 OK", "1,4,2,0"));
+  });
+  const std::string withScheme = server.Url("");
+  for (const std::string& host : {withScheme + "/", withScheme.substr(withScheme.find("//") + 2)}) {
+    SCOPED_TRACE(host);
+    EXPECT_EQ(CheckForUpdates(HttpClient(), {host, kWebPage}, "1,4,2,0"),
+              std::string("Ver: 1,4,2,0\nWeb: 1,4,2,0\n") + kNotNewer);
+    EXPECT_TRUE(server.LastRequest().starts_with("GET //tessaro//versio.txt HTTP/1.1\r\n"));
+  }
+}
+
 TEST(VersionCheckTest, NoServerOrNoOwnVersionIsSaidAlone) {
   HttpLimits quick;
   quick.connectMilliseconds = 500;

@@ -70,6 +70,10 @@ TEST_F(AltitudeCommandsTest, TheDownloadFillsTheProfileBatchByBatchWithCommandsH
     EXPECT_FALSE(document.State(held).enabled) << static_cast<int>(held);
   }
   EXPECT_FALSE(other.State(JoinCommand(0)).enabled);
+  // Writing all tracks together would read the points the download writes.
+  other.Execute(CommandId::kWriteAllTogether);
+  EXPECT_FALSE(other.State(CommandId::kExportGpx).enabled);
+  EXPECT_TRUE(other.State(CommandId::kExportPlt).enabled);
   EXPECT_TRUE(document.State(CommandId::kCurveFilled).enabled);
   released = true;
   ASSERT_TRUE(Finished(document));
@@ -81,6 +85,7 @@ TEST_F(AltitudeCommandsTest, TheDownloadFillsTheProfileBatchByBatchWithCommandsH
   EXPECT_EQ(track.stats.maxAlt, 519);
   EXPECT_TRUE(document.HasUnexportedChanges());
   EXPECT_TRUE(document.State(CommandId::kExportGpx).enabled);
+  EXPECT_TRUE(other.State(CommandId::kExportGpx).enabled);
   EXPECT_TRUE(ui.messages.empty());
 }
 

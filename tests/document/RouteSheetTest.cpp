@@ -151,6 +151,7 @@ TEST_F(RouteSheetTest, TwoMarkersGiveAPageInTheirOrderAlongTheTrack) {
   EXPECT_NE(server.LastRequest().find(
                 "&SRS=EPSG:23031&Width=618&Height=421&Layers=PNOA&Format=image/jpeg HTTP/1.1\r\n"),
             std::string::npos);
+  EXPECT_NE(server.LastRequest().find("\r\nUser-Agent: ORTOFOTOS\r\n"), std::string::npos);
 }
 
 TEST_F(RouteSheetTest, AServerThatFailsLosesOnlyItsImagesAndIsSaid) {

@@ -61,16 +61,19 @@ TEST(ElevationDownloadTest, PointsGoInRequestsOfTwentyAndShortAnswersAreAskedAga
     std::vector<int> sizes;
     std::vector<std::string> firstLatitudes;
     double lastHeight;
+    std::string after = "";  // follows the heights of every answer, unread
   };
   const Case cases[] = {
       {"45 points", 45, 20, {20, 20, 5}, {"41.000000", "41.020000", "41.040000"}, 104},
       {"12 of 20 answered", 20, 12, {20, 8}, {"41.000000", "41.012000"}, 107},
+      {"more than asked", 25, 20, {20, 5}, {"41.000000", "41.020000"}, 104, "999\r\nOK\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ElevationServer server([&](int request, int positions) {
       return ElevationReply{
-          "200 OK", ElevationServer::Heights(request == 0 ? c.firstAnswerHeights : positions)};
+          "200 OK",
+          ElevationServer::Heights(request == 0 ? c.firstAnswerHeights : positions) + c.after};
     });
     TrackPoints points = PointsFrom(c.points);
     const Download download = DownloadFrom(server, points, AllOf(points));

@@ -31,7 +31,8 @@ CProgressDlg::CProgressDlg(QWidget* parent, std::shared_ptr<OrthophotoDownloads>
       bar_(new QProgressBar(this)) {
   setWindowTitle(QString::fromStdString(LoadString(kCaptionId)));
   setModal(false);
-  bar_->setRange(0, downloads_->Total());
+  // An empty range would make the bar a busy indicator while there is nothing to fetch.
+  if (downloads_->Total() > 0) bar_->setRange(0, downloads_->Total());
   bar_->setValue(0);
   auto* text = new QLabel(QString::fromStdString(page_.string()), this);
   auto* cancel = new QPushButton(tr("Cancela"), this);

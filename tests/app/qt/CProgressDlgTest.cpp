@@ -63,6 +63,19 @@ TEST_F(CProgressDlgTest, WhenTheDownloadsEndItSaysWhatFailedAndOffersTheBrowser)
   EXPECT_EQ(ui_.questions, std::vector<std::string>{"Arranco el navegador?"});
 }
 
+TEST_F(CProgressDlgTest, WithNoImageToFetchTheBarStaysStillAndTheSheetIsOffered) {
+  const auto none = std::make_shared<OrthophotoDownloads>(
+      std::vector<OrthophotoDownloads::Task>{}, HttpLimits{});
+  none->Start();
+  QPointer<CProgressDlg> dialog = new CProgressDlg(nullptr, none, dir_ / "r.html", ui_);
+  const QProgressBar* bar = dialog->findChild<QProgressBar*>();
+  EXPECT_GT(bar->maximum(), 0);
+  EXPECT_EQ(bar->value(), 0);
+  WaitUntilGone(dialog);
+  EXPECT_TRUE(dialog.isNull());
+  EXPECT_EQ(ui_.questions, std::vector<std::string>{"Arranco el navegador?"});
+}
+
 TEST_F(CProgressDlgTest, CancelaStopsTheDownloadsAndTheSheetIsStillOffered) {
   LoopbackServer server([&](int, const std::string&) { server.Stall(); });
   const auto downloads = Downloads(server);
