@@ -15,6 +15,7 @@ constexpr const char* kAgentName = "ORTOFOTOS";
 constexpr const char* kConnectionFailed = "Error de conexión";
 constexpr const char* kNotAnImage = "El servidor WMS no ha devuelto una imagen";
 constexpr const char* kNoWorker = "No puedo arrancar la descarga";
+constexpr const char* kNotTried = "No se ha descargado: fallaron las descargas anteriores";
 
 constexpr std::string_view kJpegMagic = "\xFF\xD8\xFF";
 constexpr std::string_view kPngMagic = "\x89PNG\r\n\x1A\n";
@@ -59,7 +60,15 @@ void OrthophotoDownloads::Wait() {
 
 std::vector<OrthophotoDownloads::Failure> OrthophotoDownloads::Failures() const {
   const std::lock_guard lock(mutex_);
-  return failures_;
+  std::vector<Failure> failures = failures_;
+  // Every worker stopped at a failure of its own before these were reached: without a word
+  // the user would take their missing images for fetched ones.
+  if (running_.load() == 0 && !cancel_.Cancelled() && !workers_.empty()) {
+    for (size_t i = 0; i < tasks_.size(); ++i) {
+      if (!taken_[i]) failures.push_back({tasks_[i].target, kNotTried});
+    }
+  }
+  return failures;
 }
 
 void OrthophotoDownloads::Work(size_t first) {

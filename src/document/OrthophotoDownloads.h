@@ -49,6 +49,7 @@ class OrthophotoDownloads {
   int Total() const { return static_cast<int>(tasks_.size()); }
   // Tasks ended, fetched or failed.
   int Done() const { return done_.load(); }
+  // What went wrong so far; once every worker has ended, also the images none reached.
   std::vector<Failure> Failures() const;
 
  private:

@@ -193,6 +193,24 @@ TEST_F(RouteSheetTest, AServerThatFailsLosesOnlyItsImagesAndIsSaid) {
   }
 }
 
+TEST_F(RouteSheetTest, ImagesNoWorkerReachedAreSaidOnceEveryWorkerHasFailed) {
+  LoopbackServer server([](int socket, const std::string&) {
+    LoopbackServer::Send(socket, LoopbackServer::Answer("500 Oops", ""));
+  });
+  constexpr int kMarkers = OrthophotoDownloads::kMostWorkers + 2;
+  for (int i = 0; i < kMarkers; ++i) {
+    track_->markers.push_back(MarkerOnPoint(*track_, i * 4, i * 400.0, "M", "m"));
+  }
+  const auto downloads = WriteSheet(server.Url("/wms"));
+  downloads->Wait();
+  int notTried = 0;
+  for (const auto& failure : downloads->Failures()) {
+    notTried += failure.text == "No se ha descargado: fallaron las descargas anteriores";
+  }
+  EXPECT_EQ(downloads->Failures().size(), static_cast<size_t>(kMarkers));
+  EXPECT_EQ(notTried, 2);
+}
+
 TEST_F(RouteSheetTest, CancellingAStalledDownloadReturnsPromptly) {
   LoopbackServer server([&](int, const std::string&) { server.Stall(); });
   AddTwoMarkers();
