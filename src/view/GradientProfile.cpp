@@ -101,7 +101,8 @@ void MarkClimbs(Canvas& canvas, const ShadingGeometry& geometry) {
   std::vector<CanvasRect> shown;
   for (const Climb& climb : climbs) {
     const double top = metric.distance[climb.endIndex] - metric.distance.front();
-    const std::string text = std::string(kClimbMarkPrefix) + std::string(CategoryText(climb.category));
+    const std::string text =
+        std::string(kClimbMarkPrefix) + std::string(CategoryText(climb.category));
     const CanvasSize extent = canvas.TextExtent(text);
     const int x = geometry.X(top), y = geometry.Y(top) - kLabelMargin;
     const CanvasRect box{x - extent.cx / 2, y - extent.cy, x + (extent.cx + 1) / 2, y};

@@ -136,7 +136,8 @@ TEST(GradientShadingTest, OverlappingClimbMarksShowTheHardestClimb) {
     double length, rise;
   };
   std::vector<double> distance{0}, altitude{100};
-  for (const Leg& leg : {Leg{40000, 0}, Leg{2000, 100}, Leg{500, -40}, Leg{800, 40}, Leg{40000, 0}}) {
+  for (const Leg& leg :
+       {Leg{40000, 0}, Leg{2000, 100}, Leg{500, -40}, Leg{800, 40}, Leg{40000, 0}}) {
     const double d0 = distance.back(), a0 = altitude.back();
     for (double t = 50; t <= leg.length; t += 50) {
       distance.push_back(d0 + t);

@@ -12,7 +12,7 @@ namespace tessaro {
 // Lives as long as any handler copy a worker may still hold; touched only on the windows'
 // thread.
 struct CoreMessages::Channel {
-  Show show;  // empty once the windows are gone
+  Show show;                        // empty once the windows are gone
   std::deque<std::string> waiting;  // the one on the screen first
   bool showing = false;
 
