@@ -12,6 +12,14 @@ constexpr char kRecentSection[] = "Recent File List";
 
 std::string KeyOf(int index) { return "File" + std::to_string(index + 1); }
 
+// A file named from the folder the program started in still opens from the list when the
+// program starts in another one.
+std::filesystem::path Listed(const std::filesystem::path& file) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(file, error);
+  return error ? file : absolute.lexically_normal();
+}
+
 }  // namespace
 
 RecentFiles::RecentFiles(SettingsStore& store) : store_(store) {
@@ -22,14 +30,15 @@ RecentFiles::RecentFiles(SettingsStore& store) : store_(store) {
 }
 
 void RecentFiles::Add(const std::filesystem::path& file) {
-  std::erase(files_, file);
-  files_.insert(files_.begin(), file);
+  const std::filesystem::path listed = Listed(file);
+  std::erase(files_, listed);
+  files_.insert(files_.begin(), listed);
   if (files_.size() > kMostFiles) files_.resize(kMostFiles);
   Store();
 }
 
 void RecentFiles::Remove(const std::filesystem::path& file) {
-  std::erase(files_, file);
+  std::erase(files_, Listed(file));
   Store();
 }
 

@@ -18,7 +18,8 @@ class RecentFiles {
 
   // Newest first, at most kMostFiles.
   const std::vector<std::filesystem::path>& Files() const { return files_; }
-  // `file` becomes the newest entry (moved up when already listed) and the list is stored.
+  // `file` becomes the newest entry (moved up when already listed), as an absolute path, and
+  // the list is stored.
   void Add(const std::filesystem::path& file);
   // Drops `file` (one that no longer opens) and stores the list.
   void Remove(const std::filesystem::path& file);

@@ -34,8 +34,10 @@ enum ExplorerColumn : int {
 
 // The header of a column, from the string table.
 std::string ColumnHeader(int column);
-// Default widths in pixels.
+// Default widths in pixels, without thumbnails.
 int DefaultColumnWidth(int column);
+// How much wider the track column is while it shows thumbnails, pixels.
+inline constexpr int kThumbnailColumnWidening = 100;
 
 // What column `column` shows for `entry` of the library `library`. Altitude columns are
 // empty for a track without altitudes, the speed and time columns for one without times.

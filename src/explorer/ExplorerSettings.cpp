@@ -75,8 +75,13 @@ ExplorerSettings ExplorerSettings::Read(const SettingsStore& store) {
   s.types.Set(TrackFileType::kGpx, true);
   s.window = {store.Get(keys::TN_l), store.Get(keys::TN_t), store.Get(keys::TN_r),
               store.Get(keys::TN_b)};
-  if (const auto bytes = store.Get(keys::Columnes)) {
-    if (const auto columns = ColumnState::Decode(*bytes)) s.columns = *columns;
+  const auto bytes = store.Get(keys::Columnes);
+  if (const auto columns = bytes ? ColumnState::Decode(*bytes) : std::nullopt) {
+    s.columns = *columns;
+  } else if (s.thumbnails) {
+    // The default layout leaves room for the thumbnails too, as switching them on does: the
+    // track's name is not squeezed out by them.
+    s.columns.columns[kColumnTrack].width += kThumbnailColumnWidening;
   }
   return s;
 }

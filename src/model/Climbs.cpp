@@ -40,9 +40,8 @@ class Profile {
     std::vector<Climb> climbs;
     for (size_t k = 0; k < rises.size();) {
       const size_t last = LastRiseOfClimb(rises, highestAhead, k);
-      const Climb climb = Measure(rises[k].foot, rises[last].top);
-      if (climb.gainM >= kMinimumClimbGain && climb.meanGrad >= kMinimumClimbGradient) {
-        climbs.push_back(climb);
+      if (Qualifies(rises[k].foot, rises[last].top)) {
+        climbs.push_back(Measure(rises[k].foot, rises[last].top));
         k = last + 1;
       } else {
         ++k;
@@ -103,6 +102,13 @@ class Profile {
     size_t last = first;
     double lowest = std::numeric_limits<double>::infinity();
     for (size_t m = first + 1; m < rises.size(); ++m) {
+      // Nothing further can change the outcome: no top ahead rises above the last one, or
+      // the stretch is no climb and stays none.
+      if (highestAhead[m] <= altitude_[rises[last].top]) break;
+      if (!Qualifies(rises[first].foot, rises[last].top) &&
+          NoClimbAhead(rises[first].foot, rises[m], highestAhead[m])) {
+        break;
+      }
       lowest = std::min(lowest, altitude_[rises[m].foot]);
       const double dip = altitude_[rises[last].top] - lowest;
       if (lowest <= foot || dip >= kLargestDipShare * (highestAhead[m] - foot)) break;
@@ -115,6 +121,28 @@ class Profile {
     return last;
   }
 
+  // Whether the stretch from a foot to a top gains enough, steeply enough, to be a climb.
+  bool Qualifies(size_t foot, size_t top) const {
+    const double gain = altitude_[top] - altitude_[foot];
+    const double length = distance_[top] - distance_[foot];
+    return gain >= kMinimumClimbGain && MeanGradient(gain, length) >= kMinimumClimbGradient;
+  }
+
+  // Whether no top from rises[m] on can end a climb at `foot`: even the highest of them as
+  // near as the nearest would gain too little or be too gentle. Distances never shrink along
+  // the track and rounding keeps the order of values, so this never rules out a climb; it
+  // keeps the search from walking the rest of a long gentle ride from every foot in it.
+  bool NoClimbAhead(size_t foot, const Rise& next, double highestAhead) const {
+    const double gain = highestAhead - altitude_[foot];
+    const double nearest = distance_[next.top] - distance_[foot];
+    return gain < kMinimumClimbGain ||
+           (nearest > 0 && MeanGradient(gain, nearest) < kMinimumClimbGradient);
+  }
+
+  static double MeanGradient(double gainM, double lengthM) {
+    return lengthM > 0 ? 100.0 * gainM / lengthM : 0.0;
+  }
+
   Climb Measure(size_t foot, size_t top) const {
     Climb c;
     c.startIndex = foot;
@@ -122,7 +150,7 @@ class Profile {
     c.startKm = distance_[foot] / 1000.0;
     c.lengthM = distance_[top] - distance_[foot];
     c.gainM = altitude_[top] - altitude_[foot];
-    c.meanGrad = c.lengthM > 0 ? 100.0 * c.gainM / c.lengthM : 0.0;
+    c.meanGrad = MeanGradient(c.gainM, c.lengthM);
     c.maxGrad = SteepestGradient(foot, top, c.meanGrad);
     c.category = CategoryOf(c.lengthM, c.meanGrad);
     return c;

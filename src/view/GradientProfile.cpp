@@ -86,13 +86,31 @@ void LabelIntervals(Canvas& canvas, const ShadingGeometry& geometry, const Profi
   }
 }
 
+bool Overlap(const CanvasRect& a, const CanvasRect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Each climb's category at its top. A long ride has more climbs than the plot has room for:
+// where marks would overlap, the hardest climb's is shown and the others left out.
 void MarkClimbs(Canvas& canvas, const ShadingGeometry& geometry) {
   const MetricProfile& metric = geometry.Metric();
+  std::vector<Climb> climbs = FindClimbs(metric.distance, metric.altitude);
+  std::stable_sort(climbs.begin(), climbs.end(),
+                   [](const Climb& a, const Climb& b) { return a.category > b.category; });
   canvas.SetTextAlign(kAlignCenter | kAlignBottom);
-  for (const Climb& climb : FindClimbs(metric.distance, metric.altitude)) {
+  std::vector<CanvasRect> shown;
+  for (const Climb& climb : climbs) {
     const double top = metric.distance[climb.endIndex] - metric.distance.front();
-    canvas.TextOut(geometry.X(top), geometry.Y(top) - kLabelMargin,
-                   std::string(kClimbMarkPrefix) + std::string(CategoryText(climb.category)));
+    const std::string text =
+        std::string(kClimbMarkPrefix) + std::string(CategoryText(climb.category));
+    const CanvasSize extent = canvas.TextExtent(text);
+    const int x = geometry.X(top), y = geometry.Y(top) - kLabelMargin;
+    const CanvasRect box{x - extent.cx / 2, y - extent.cy, x + (extent.cx + 1) / 2, y};
+    if (std::any_of(shown.begin(), shown.end(), [&](const auto& s) { return Overlap(s, box); })) {
+      continue;
+    }
+    shown.push_back(box);
+    canvas.TextOut(x, y, text);
   }
 }
 

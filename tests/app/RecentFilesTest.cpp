@@ -29,5 +29,16 @@ TEST(RecentFilesTest, NewestFirstAtMostFourAndKeptAcrossRuns) {
   EXPECT_EQ(RecentFiles(reread).Files(), (Paths{"/t/c.kml", "/t/d.tcx", "/t/b.plt"}));
 }
 
+TEST(RecentFilesTest, RelativeNamesAreListedFromTheFolderTheyWereOpenedIn) {
+  testing::TempFolder folder;
+  SettingsStore store(folder / "Tessaro.conf");
+  RecentFiles recent(store);
+  recent.Add("tracks/../tracks/a.gpx");
+  recent.Add(std::filesystem::current_path() / "tracks/a.gpx");
+  EXPECT_EQ(recent.Files(), (Paths{std::filesystem::current_path() / "tracks/a.gpx"}));
+  recent.Remove("tracks/a.gpx");
+  EXPECT_TRUE(recent.Files().empty());
+}
+
 }  // namespace
 }  // namespace tessaro

@@ -41,5 +41,15 @@ TEST(ExplorerSettingsTest, ColumnRecordOfAnotherSizeIsIgnored) {
   EXPECT_FALSE(ColumnState::Decode(bytes));
 }
 
+TEST(ExplorerSettingsTest, DefaultTrackColumnMakesRoomForThumbnailsShown) {
+  testing::TempFolder folder;
+  SettingsStore store(folder / "t.conf");
+  const int plain = DefaultColumnWidth(kColumnTrack);
+  EXPECT_EQ(ExplorerSettings::Read(store).columns.columns[kColumnTrack].width,
+            plain + kThumbnailColumnWidening);
+  store.Set(keys::Miniatures, false);
+  EXPECT_EQ(ExplorerSettings::Read(store).columns.columns[kColumnTrack].width, plain);
+}
+
 }  // namespace
 }  // namespace tessaro

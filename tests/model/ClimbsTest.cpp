@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <vector>
 
 #include "model/Climbs.h"
@@ -75,6 +76,21 @@ TEST(ClimbsTest, CategoriesFollowLengthTimesGradient) {
   }
   EXPECT_EQ(CategoryText(ClimbCategory::kHorsCategorie), "HC");
   EXPECT_EQ(CategoryText(ClimbCategory::kNone), "-");
+}
+
+// A long ride that gains slowly in short waves (0.1 %, 50 000 rises): no stretch of it is a
+// climb, and telling so must not walk the rest of the ride from every wave's foot.
+TEST(ClimbsTest, LongGentleWavyRideIsSearchedQuickly) {
+  constexpr size_t kPoints = 100000;
+  constexpr double kStep = 5.0, kUp = 0.2, kDown = -0.19;
+  std::vector<double> distance(kPoints), altitude(kPoints);
+  for (size_t i = 1; i < kPoints; ++i) {
+    distance[i] = distance[i - 1] + kStep;
+    altitude[i] = altitude[i - 1] + (i % 2 == 1 ? kUp : kDown);
+  }
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(FindClimbs(distance, altitude).empty());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 }  // namespace

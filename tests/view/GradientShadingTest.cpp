@@ -129,5 +129,32 @@ TEST(GradientShadingTest, TrackOfNoLengthDrawsNoShading) {
   EXPECT_TRUE(canvas.OfKind(PrimitiveKind::kPolygon).empty());
 }
 
+TEST(GradientShadingTest, OverlappingClimbMarksShowTheHardestClimb) {
+  // Over 80 km of flat ride, a climb of the fourth category (2 km at 5 %) and, a few pixels
+  // on, one below the categories (800 m at 5 %) topping at the same height.
+  struct Leg {
+    double length, rise;
+  };
+  std::vector<double> distance{0}, altitude{100};
+  for (const Leg& leg :
+       {Leg{40000, 0}, Leg{2000, 100}, Leg{500, -40}, Leg{800, 40}, Leg{40000, 0}}) {
+    const double d0 = distance.back(), a0 = altitude.back();
+    for (double t = 50; t <= leg.length; t += 50) {
+      distance.push_back(d0 + t);
+      altitude.push_back(a0 + leg.rise * t / leg.length);
+    }
+  }
+  auto track = testing::MakeProfileTrack(distance, altitude);
+  ProfileSettings settings = testing::TestSettings();
+  settings.curveStyle = CurveStyle::kGradient;
+  RecordingCanvas canvas(kSize);
+  DrawProfile(canvas, {*track, settings});
+  std::vector<std::string> marks;
+  for (const std::string& text : Texts(canvas)) {
+    if (text.starts_with("Cat. ")) marks.push_back(text);
+  }
+  EXPECT_EQ(marks, std::vector<std::string>{"Cat. 4"});
+}
+
 }  // namespace
 }  // namespace tessaro

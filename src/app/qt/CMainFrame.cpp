@@ -108,6 +108,7 @@ struct CMainFrame::Actions {
 CMainFrame::CMainFrame(SettingsStore& store, ShowNotice notice)
     : store_(store),
       ui_(*this, std::move(notice)),
+      coreMessages_([this](const std::string& text) { ui_.ShowMessage(text); }),
       dialogs_(this),
       ozi_(store, QCoreApplication::applicationDirPath().toStdString()),
       documents_(

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/RecentFiles.h"
+#include "app/qt/CoreMessages.h"
 #include "app/qt/QtDocumentUi.h"
 #include "document/qt/QtDocumentDialogs.h"
 #include "app/qt/UserNotice.h"
@@ -129,6 +130,7 @@ class CMainFrame : public QMainWindow {
 
   SettingsStore& store_;
   QtDocumentUi ui_;
+  CoreMessages coreMessages_;
   QtDocumentDialogs dialogs_;
   OziLink ozi_;
   DocumentList documents_;

@@ -1,6 +1,8 @@
 #include "document/qt/QtDocumentDialogs.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QRadioButton>
 
 #include "document/qt/CAddTime.h"
 #include "document/qt/CInfoDialog.h"
@@ -46,7 +48,11 @@ bool QtDocumentDialogs::EditTimes(AddTimeForm& form,
 
 std::optional<MarkerStep> QtDocumentDialogs::AskMarkerStep() {
   CPuntsKm dialog(parent_);
+  dialog.StepEdit()->setText(markerStep_);
+  dialog.MinutesButton()->setChecked(markerStepInMinutes_);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  markerStep_ = dialog.StepEdit()->text();
+  markerStepInMinutes_ = dialog.MinutesButton()->isChecked();
   return dialog.Step();
 }
 

@@ -2,6 +2,7 @@
 // The photo, waypoint and timing dialogs of the windowed program, over `parent`.
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 #include "document/DocumentDialogs.h"
@@ -22,6 +23,10 @@ class QtDocumentDialogs : public DocumentDialogs {
 
  private:
   QPointer<QWidget> parent_;
+  // The marker step as last accepted, shown again: a step the track cannot take is told
+  // after the dialog closes, and the user mends it rather than typing it anew.
+  QString markerStep_ = QStringLiteral("0");
+  bool markerStepInMinutes_ = false;
 };
 
 }  // namespace tessaro

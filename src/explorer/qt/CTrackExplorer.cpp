@@ -419,12 +419,12 @@ void CTrackExplorer::ShowContextMenu(const QPoint& at) {
 
 void CTrackExplorer::SetThumbnails(bool shown) {
   if (shown == (list_->iconSize() == kThumbnailSize)) return;
-  constexpr int kWidening = 100;
   list_->setIconSize(shown ? kThumbnailSize : kNoThumbnailSize);
   model_->SetThumbnails(shown);
   QHeaderView* header = list_->header();
   header->resizeSection(kColumnTrack,
-                        header->sectionSize(kColumnTrack) + (shown ? kWidening : -kWidening));
+                        header->sectionSize(kColumnTrack) +
+                            (shown ? kThumbnailColumnWidening : -kThumbnailColumnWidening));
 }
 
 void CTrackExplorer::Tell(const QString& text) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 
 #include <QApplication>
 #include <QDropEvent>
@@ -22,6 +23,7 @@
 #include "app/qt/CMdiClient.h"
 #include "app/qt/CProgressDlg.h"
 #include "document/CTessaroDoc.h"
+#include "model/UserMessages.h"
 #include "settings/SettingKeys.h"
 #include "settings/SettingsStore.h"
 #include "support/ElevationServer.h"
@@ -447,6 +449,14 @@ TEST_F(CMainFrameTest, TheUpdateCheckAnswersLaterWithoutBlockingTheWindow) {
   EXPECT_TRUE(said_[0].startsWith("Ver: ")) << said_[0].toStdString();
   EXPECT_TRUE(said_[0].contains("\nWeb: 9999,0,0\nHay una versión más reciente"));
   EXPECT_TRUE(check->isEnabled());
+}
+
+TEST_F(CMainFrameTest, WhatTheCoreReportsOnAnyThreadIsShownToTheUser) {
+  std::thread worker([] { ReportMessage("Tipo de fichero no reconocido"); });
+  worker.join();
+  ReportMessage("Datum no encontrado");
+  ProcessEventsUntil([this] { return said_.size() >= 2; });
+  EXPECT_EQ(said_, (QStringList{"Tipo de fichero no reconocido", "Datum no encontrado"}));
 }
 
 }  // namespace

@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTimeEdit>
+#include <QTimer>
 #include <cmath>
+#include <functional>
 
 #include "base/LocalTime.h"
 #include "document/qt/CAddTime.h"
 #include "document/qt/CInfoDialog.h"
 #include "document/qt/CPuntsKm.h"
+#include "document/qt/QtDocumentDialogs.h"
 
 namespace tessaro {
 namespace {
@@ -57,6 +61,35 @@ TEST(CAddTime, FieldsFollowTheFormAndAddClosesOnlyWhenApplied) {
   dialog.Add();
   EXPECT_EQ(applied, 2);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// Runs `answer` on the step dialog once it is shown.
+void WhenStepDialogShows(const std::function<void(CPuntsKm&)>& answer) {
+  QTimer::singleShot(0, [answer] {
+    auto* dialog = qobject_cast<CPuntsKm*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    answer(*dialog);
+  });
+}
+
+TEST(QtDocumentDialogs, StepDialogShowsAgainTheStepLastAccepted) {
+  QtDocumentDialogs dialogs;
+  WhenStepDialogShows([](CPuntsKm& dialog) {
+    dialog.StepEdit()->setText(QStringLiteral("0.05"));
+    dialog.MinutesButton()->setChecked(true);
+    dialog.accept();
+  });
+  ASSERT_TRUE(dialogs.AskMarkerStep().has_value());
+  QString shown;
+  bool inMinutes = false;
+  WhenStepDialogShows([&](CPuntsKm& dialog) {
+    shown = dialog.StepEdit()->text();
+    inMinutes = dialog.MinutesButton()->isChecked();
+    dialog.reject();
+  });
+  EXPECT_FALSE(dialogs.AskMarkerStep().has_value());
+  EXPECT_EQ(shown, QStringLiteral("0.05"));
+  EXPECT_TRUE(inMinutes);
 }
 
 }  // namespace
