@@ -7,9 +7,12 @@
 #include <limits>
 #include <new>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "base/CancelPoll.h"
+#include "base/ThreadStarter.h"
 #include "model/Geodesy.h"
 #include "model/MissingAltitudes.h"
 #include "model/Statistics.h"
@@ -18,6 +21,9 @@
 
 namespace tessaro {
 namespace {
+
+// Below this many points a track is projected on one thread: starting another costs more.
+constexpr size_t kPointsPerProjectionRange = 1 << 16;
 
 constexpr size_t kInitialCapacity = 100;
 constexpr std::string_view kDatumNotFound = "Datum no trobat";
@@ -203,12 +209,38 @@ bool CTrack::PreparePlt(const CancelToken* cancel) {
   return true;
 }
 
+// Each point's projection stands alone, so a long track is cut into one range per core: a
+// million points take half the time on two.
 bool CTrack::ProjectPoints(int ellipsoid, const CancelToken* cancel) {
   const size_t n = points.latitude.size();
   points.easting.resize(n);
   points.northing.resize(n);
+  const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  const size_t ranges = std::clamp<size_t>(n / kPointsPerProjectionRange, 1, cores);
+  const size_t length = (n + ranges - 1) / ranges;
+  std::vector<std::thread> workers;
+  std::vector<char> done(ranges, 0);  // one writer each, read after the joins
+  for (size_t r = 1; r < ranges; ++r) {
+    const size_t begin = r * length, end = std::min(n, begin + length);
+    const auto project = [this, ellipsoid, begin, end, cancel, &done, r] {
+      done[r] = ProjectRange(ellipsoid, begin, end, cancel);
+    };
+    try {
+      workers.push_back(StartThread(project));
+    } catch (const std::system_error&) {
+      project();  // no thread to be had: this one does it
+    }
+  }
+  done[0] = ProjectRange(ellipsoid, 0, std::min(n, length), cancel);
+  for (std::thread& worker : workers) worker.join();
+  if (std::find(done.begin(), done.end(), 0) != done.end()) return false;
+  firstZone = n > 0 ? points.zone[0] : UtmZone{};
+  return true;
+}
+
+bool CTrack::ProjectRange(int ellipsoid, size_t begin, size_t end, const CancelToken* cancel) {
   CancelPoll poll(cancel);
-  for (size_t i = 0; i < n; ++i) {
+  for (size_t i = begin; i < end; ++i) {
     if (poll.Cancelled()) return false;
     if (!points.zone[i].IsComputed()) {
       const UtmPosition p = LatLonToUtm(ellipsoid, points.latitude[i], points.longitude[i]);
@@ -223,7 +255,6 @@ bool CTrack::ProjectPoints(int ellipsoid, const CancelToken* cancel) {
       points.longitude[i] = g->lon;
     }
   }
-  firstZone = n > 0 ? points.zone[0] : UtmZone{};
   return true;
 }
 

@@ -164,6 +164,8 @@ class CTrack {
   // Forward projection of points whose zone is "-", inverse for those that came with UTM.
   // False when cancelled part-way.
   bool ProjectPoints(int ellipsoid, const CancelToken* cancel);
+  // ProjectPoints for the points [begin, end); false when cancelled.
+  bool ProjectRange(int ellipsoid, size_t begin, size_t end, const CancelToken* cancel);
   // Altitudes the file did not give take those around them along the track (see
   // FillMissingAltitudes); `altitude` is the altitude array in either unit. False when
   // the track has no altitude at all (every one then 0).
