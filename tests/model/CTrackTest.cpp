@@ -37,6 +37,32 @@ TEST(CTrackTest, MissingAltitudesAndTimesSetBothFlags) {
   EXPECT_TRUE(t.notPlt);
 }
 
+// Several of the projection's ranges, so that the cores share it.
+void AddLongLine(CTrack& t) {
+  constexpr int kPoints = 300000;
+  t.BeginLoad("x", 0);
+  for (int i = 0; i < kPoints; ++i) t.AddPoint(41.0 + i * 1e-5, 2.0 + i * 1e-5, 100, 0, 0, 0, 0);
+  ASSERT_TRUE(t.FinishLoad());
+}
+
+TEST(CTrackTest, ALongTrackIsProjectedWholeOnEveryCoreAndStopsWhenCancelled) {
+  CTrack t{AnalysisSettings{}};
+  AddLongLine(t);
+  ASSERT_TRUE(t.Prepare());
+  const size_t n = t.points.latitude.size();
+  for (const size_t i : {size_t{0}, n / 3, n / 2, n - 1}) {
+    const UtmPosition expected =
+        LatLonToUtm(kWgs84Ellipsoid, t.points.latitude[i], t.points.longitude[i]);
+    EXPECT_EQ(t.points.easting[i], expected.easting) << i;
+    EXPECT_EQ(t.points.zone[i], expected.zone) << i;
+  }
+  CancelToken cancel;
+  cancel.Cancel();
+  CTrack cancelled{AnalysisSettings{}};
+  AddLongLine(cancelled);
+  EXPECT_FALSE(cancelled.Prepare(&cancel));
+}
+
 TEST(CTrackTest, OnePointIsNotKept) {
   CTrack t{AnalysisSettings{}};
   t.BeginLoad("x", 0);
