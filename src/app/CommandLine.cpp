@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
-constexpr int kCannotOpenMessage = 62461;
 constexpr int kUnknownTypeMessage = 62463;
 constexpr int kNoSplitting = -1;
 constexpr size_t kRouteSheetFiles = 2;  // the track and the page
@@ -67,7 +66,7 @@ int PrintStats(const std::vector<std::filesystem::path>& files, std::ostream& ou
   for (const auto& file : files) {
     bool ok = false;
     out << StatsReport(file, settings, ok) << '\n';
-    if (!ok) Tell(err, file, LoadString(kCannotOpenMessage));
+    if (!ok) Tell(err, file, LoadString(kCannotOpenFileId));
     allLoaded = allLoaded && ok;
   }
   return allLoaded ? 0 : kExitFailure;
@@ -191,7 +190,7 @@ int Convert(const CPersonalCommandLine& line, const CommandLineServices& service
   LoadOptions options;
   options.furtherTracks = &further;
   if (!LoadTrack(track, line.input, nullptr, options)) {
-    Tell(err, line.input, LoadString(kCannotOpenMessage));
+    Tell(err, line.input, LoadString(kCannotOpenFileId));
     return kExitFailure;
   }
   for (const std::string& text : LoadWarningTexts(track)) Tell(err, line.input, text);

@@ -14,7 +14,6 @@ namespace tessaro {
 namespace {
 
 constexpr int kExitFailure = 1;
-constexpr int kCannotOpenMessage = 62461;
 constexpr const char* kNoMarkersText = "El track no tiene waypoints";
 constexpr const char* kWaypointExtension = ".wpt";
 
@@ -43,7 +42,7 @@ int WriteRouteSheet(const CPersonalCommandLine& line, const CommandLineServices&
   };
   CTrack track{AnalysisSettings::Read(SettingsStore::User())};
   if (!LoadTrack(track, input)) {
-    fail(input, LoadString(kCannotOpenMessage));
+    fail(input, LoadString(kCannotOpenFileId));
     return kExitFailure;
   }
   for (const std::string& text : LoadWarningTexts(track)) tell(input, text);

@@ -10,7 +10,6 @@
 namespace tessaro {
 namespace {
 
-constexpr int kCannotOpenMessage = 62461;
 
 void WriteSensor(JsonWriter& json, std::string_view key, const SensorSummary& s) {
   json.BeginObject(key)
@@ -101,7 +100,7 @@ std::string StatsReport(const std::filesystem::path& path, const AnalysisSetting
   if (ok) {
     WriteTrack(json, track, type);
   } else {
-    json.Field("message", LoadString(kCannotOpenMessage));
+    json.Field("message", LoadString(kCannotOpenFileId));
   }
   json.Field("ok", ok).EndObject();
   return json.Text();

@@ -22,7 +22,6 @@
 namespace tessaro {
 namespace {
 
-constexpr int kCannotOpenMessage = 62461;
 constexpr int kNoAltitudeMessage = 62454;
 constexpr int kNoValidTimeMessage = 62455;
 constexpr int kJoinDistanceQuestion = 62515;
@@ -98,7 +97,7 @@ bool CTessaroDoc::FinishOpen(LoadedFile file, OpenMode mode) {
 
 bool CTessaroDoc::TakeLoadedFile(LoadedFile file) {
   if (!file.track) {
-    Tell(LoadString(kCannotOpenMessage));
+    Tell(LoadString(kCannotOpenFileId));
     return false;
   }
   altitudeDownload_.Stop();

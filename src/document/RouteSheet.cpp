@@ -20,8 +20,6 @@
 namespace tessaro {
 namespace {
 
-constexpr int kCannotOpenMessage = 62461;
-constexpr int kCannotTakeBitmapMessage = 62467;
 constexpr int kCannotConvertBitmapMessage = 62468;
 constexpr const char* kOnlyHttp = "Solo protocolo HTTP";
 constexpr const char* kImageFolder = "imatges";
@@ -133,7 +131,7 @@ bool RouteSheet::WriteOverlay(const CFotos& marker, int position) {
       [&](Canvas& canvas) { DrawRouteOverlay(canvas, track_.points, marker, settings_.colours); });
   const std::filesystem::path overlay = ImageFolder() / OverlayName(position);
   if (!image.IsValid()) {
-    tell_(overlay, LoadString(kCannotTakeBitmapMessage));
+    tell_(overlay, LoadString(kCannotTakeBitmapId));
     return false;
   }
   if (!WritePalettePng(overlay, image, settings_.colours.Palette(), kTransparentOverlay)) {
@@ -150,7 +148,7 @@ std::optional<std::string> RouteSheet::CopyPhoto(const CFotos& photo) {
   if (!std::filesystem::equivalent(source, copy, sameFile)) {
     const std::optional<std::string> bytes = ReadWholeFile(source);
     if (!bytes) {
-      tell_(source, LoadString(kCannotOpenMessage));
+      tell_(source, LoadString(kCannotOpenFileId));
       return std::nullopt;
     }
     if (!WriteFileAtomically(copy, *bytes)) {

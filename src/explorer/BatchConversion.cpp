@@ -71,7 +71,7 @@ BatchOutcome ConvertBatch(const std::vector<fs::path>& files, const BatchTargets
     std::optional<BatchFailure> failure;
     if (!LoadTrack(track, files[i], nullptr, options)) {
       if (IsCancelled(cancel)) break;  // stopped, not broken
-      failure = BatchFailure{files[i], LoadString(kCannotOpenMessage)};
+      failure = BatchFailure{files[i], LoadString(kCannotOpenFileId)};
     } else {
       failure = WriteTargets(track, files[i], targets);
     }

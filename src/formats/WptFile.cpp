@@ -14,11 +14,11 @@
 #include "model/CTrack.h"
 #include "model/Geodesy.h"
 #include "model/UserMessages.h"
+#include "settings/StringTable.h"
 
 namespace tessaro {
 namespace {
 
-constexpr int kCannotOpenMessage = 62461;
 constexpr int kUnknownTypeMessage = 62463;
 constexpr std::string_view kWptSignature = "OziExplorer Waypoint File";
 // First-line letters of a CompeGPS waypoint file.
@@ -175,7 +175,7 @@ bool ReadWaypointFile(CTrack& track, const std::filesystem::path& path, const Ca
     case WaypointRead::Read:
       return true;
     case WaypointRead::CannotOpen:
-      ReportMessage(kCannotOpenMessage);
+      ReportMessage(kCannotOpenFileId);
       break;
     case WaypointRead::UnknownType:
       ReportMessage(kUnknownTypeMessage);

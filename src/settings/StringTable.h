@@ -16,6 +16,8 @@ inline constexpr int kProgramNameId = 128;
 
 // "No puedo abrir el fichero".
 inline constexpr int kCannotOpenFileId = 62461;
+// "No puedo coger el bitmap interno": an image could not be drawn.
+inline constexpr int kCannotTakeBitmapId = 62467;
 
 // The explorer's 17 list-column headers are the texts of this number and the 16 after
 // it, in column order.

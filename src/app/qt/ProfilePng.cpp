@@ -2,17 +2,13 @@
 
 #include "model/UserMessages.h"
 #include "settings/SettingsStore.h"
+#include "settings/StringTable.h"
 #include "view/PngWriter.h"
 #include "view/ProfilePicture.h"
 #include "view/qt/HeadlessGui.h"
 #include "view/qt/ImageRenderer.h"
 
 namespace tessaro {
-namespace {
-
-constexpr int kCannotTakeBitmapMessage = 62467;
-
-}  // namespace
 
 bool RenderProfilePng(CTrack& track, const std::filesystem::path& png,
                       std::optional<ImageSize> size, std::optional<CurveStyle> style) {
@@ -25,7 +21,7 @@ bool RenderProfilePng(CTrack& track, const std::filesystem::path& png,
   const RgbImage image = RenderToRgbImage(width, height, picture.Background(),
                                           [&picture](Canvas& canvas) { picture.Draw(canvas); });
   if (!image.IsValid()) {
-    ReportMessage(kCannotTakeBitmapMessage);
+    ReportMessage(kCannotTakeBitmapId);
     return false;
   }
   return WriteRgbPng(png, image, picture.PngBackground(), picture.Transparent());

@@ -291,7 +291,7 @@ void CTrackExplorer::LoadWaypoints() {
   if (file.isEmpty()) return;
   std::ifstream in(PathOf(file), std::ios::binary);
   if (!in) {
-    Tell(TableText(kCannotOpenMessage));
+    Tell(TableText(kCannotOpenFileId));
     return;
   }
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -372,7 +372,7 @@ void CTrackExplorer::OpenInOzi(const std::vector<std::filesystem::path>& tracks)
     }
   }
   QApplication::restoreOverrideCursor();
-  if (!failed.isEmpty()) Tell(TableText(kCannotOpenMessage) + "\n" + failed.join('\n'));
+  if (!failed.isEmpty()) Tell(TableText(kCannotOpenFileId) + "\n" + failed.join('\n'));
 }
 
 void CTrackExplorer::GeneratePngs() {
